@@ -3,6 +3,8 @@
 #include "host/core/Component.h"
 #include "host/core/FieldCodec.h"
 
+#include <cxxabi.h>
+#include <cstdlib>
 #include <typeinfo>
 
 namespace host {
@@ -60,7 +62,11 @@ const ClassInfo& classInfo() {
     static_assert(std::is_base_of_v<Component, T>);
     static ClassInfo& info = *[] {
         auto* i = new ClassInfo; // lives for the whole program, as handles to it do
-        i->name = typeid(T).name();
+        // Registration gives the scene-data name; until then the C++ name serves in messages.
+        int status = 0;
+        char* readable = abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status);
+        i->name = status == 0 && readable ? readable : typeid(T).name();
+        std::free(readable);
         i->type = typeid(T);
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
             i->create = [] { return std::unique_ptr<Component>(new T()); };

@@ -32,7 +32,7 @@ public:
         SceneDesc d;
         d.name = name;
         const std::string file = "scenes/" + name + ".json";
-        const nlohmann::json& root = load("scenes", name, file);
+        const nlohmann::json& root = load("scenes", name, file, file, "");
         expectKeys(root, file, "", {"objects"});
         const nlohmann::json* objects = member(root, "objects");
         if (!objects || !objects->is_array()) fail(file, "/objects", "expected an array of objects");
@@ -53,14 +53,17 @@ private:
         throw ParseError{file + ": " + (where.empty() ? "/" : where) + ": " + what};
     }
 
-    const nlohmann::json& load(const char* folder, const std::string& name, const std::string& file) {
+    /// Reads content/<folder>/<name>.json; a failure is reported at `atFile`/`atWhere`, the place
+    /// that named it.
+    const nlohmann::json& load(const char* folder, const std::string& name, const std::string& file,
+                               const std::string& atFile, const std::string& atWhere) {
         const std::string key = std::string(folder) + "/" + name;
         if (auto it = m_files.find(key); it != m_files.end()) return it->second;
         std::string error;
         auto path = m_content.find(folder, name, ".json", &error);
-        if (!path) throw ParseError{error};
+        if (!path) fail(atFile, atWhere, error);
         auto text = Content::readFile(*path, &error);
-        if (!text) throw ParseError{error};
+        if (!text) fail(atFile, atWhere, error);
         nlohmann::json j;
         if (!parseJsonText(*text, j, error)) fail(file, "", error);
         if (!j.is_object()) fail(file, "", "expected a JSON object at the top");
@@ -179,7 +182,7 @@ private:
             fail(file, where + "/prefab", "prefab cycle: " + chain + name);
         }
         const std::string prefabFile = "prefabs/" + name + ".json";
-        const nlohmann::json& root = load("prefabs", name, prefabFile);
+        const nlohmann::json& root = load("prefabs", name, prefabFile, file.empty() ? prefabFile : file, where + "/prefab");
         expectKeys(root, prefabFile, "", {"object"});
         const nlohmann::json* obj = member(root, "object");
         if (!obj) fail(prefabFile, "", "a prefab needs an \"object\"");
