@@ -1,6 +1,10 @@
 # Strict warnings for our own targets only; libraries come in as system headers.
 function(truckgame_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wshadow -Wnon-virtual-dtor)
+  # GCC 12 reports -Wrestrict inside libstdc++'s own string code at -O3 (a known false positive).
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
 endfunction()
 
 # A static library of ours: warnings on, sources given, include root at the repository top.

@@ -1,0 +1,21 @@
+#pragma once
+// The command line of truckgame.
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    std::string prefsPath;   ///< the saved-data store file
+    std::string contentRoot; ///< folder with build.json, scenes/, prefabs/, data/
+    std::string scene;       ///< start here instead of build index 0
+    long long frames = -1;   ///< stop after this many frames (-1: no limit)
+    double seconds = -1;     ///< stop after this many seconds of frames (-1: no limit)
+};
+
+/// Fills `options` from the arguments. Returns an exit code when the program should stop now
+/// (--help, --version: 0; a bad option: 2, after printing what was wrong).
+std::optional<int> parseOptions(int argc, char** argv, Options& options);
+
+} // namespace app

@@ -1,0 +1,7 @@
+#include "app/RegisterAll.h"
+
+namespace app {
+
+void registerAllClasses() {}
+
+} // namespace app
