@@ -17,7 +17,7 @@
 namespace host {
 
 class PrefsStore {
-public:
+  public:
     /// A store that lives only in memory (tests, and the fallback when no file can be used).
     static std::unique_ptr<PrefsStore> openInMemory();
 
