@@ -136,6 +136,34 @@ TEST(PrefsFileDamage, UnreadableFilesAreMovedAsideIntactAndAFreshStoreBegins) {
     }
 }
 
+TEST(PrefsFileDamage, AnUnreadableRowCostsOnlyItsKey) {
+    ScratchDir dir;
+    const std::string file = dir.file("prefs.db");
+    {
+        auto store = PrefsStore::openFile(file);
+        ASSERT_NE(store, nullptr);
+        store->setInt("PLAYER_CASH", 1000);
+    }
+    ASSERT_EQ(prefs_test::execSql(file, "INSERT INTO prefs VALUES ('textAsInt', 'int', 'ten');"
+                                        "INSERT INTO prefs VALUES ('wideInt', 'int', 5000000000);"
+                                        "INSERT INTO prefs VALUES ('hugeFloat', 'float', 1e300);"
+                                        "INSERT INTO prefs VALUES ('newType', 'double', 1.5);"),
+              "");
+    LogCapture log;
+    auto store = PrefsStore::openFile(file);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->getInt("PLAYER_CASH"), 1000);
+    for (const char* key : {"textAsInt", "wideInt", "hugeFloat", "newType"}) {
+        EXPECT_EQ(store->getInt(key, -1), -1) << key;
+        EXPECT_EQ(store->getFloat(key, -1.0f), -1.0f) << key;
+        EXPECT_EQ(log.count("ignored key '" + std::string(key) + "'"), 1u) << key;
+    }
+    EXPECT_TRUE(prefs_test::namesStartingWith(dir.path(), "prefs.db.corrupt-").empty());
+    store->setInt("wideInt", 7);
+    store.reset();
+    EXPECT_EQ(PrefsStore::openFile(file)->getInt("wideInt"), 7) << "a write mends the row";
+}
+
 TEST(PrefsFileDamage, AnEmptyFileIsAFreshStoreNotDamage) {
     ScratchDir dir;
     const std::string file = dir.file("prefs.db");
