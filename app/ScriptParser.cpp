@@ -8,9 +8,12 @@
 namespace app {
 namespace {
 
-constexpr std::array kControls{std::pair{"throttle", Control::Throttle}, std::pair{"brake", Control::Brake},
-                               std::pair{"left", Control::Left},         std::pair{"right", Control::Right},
-                               std::pair{"handbrake", Control::Handbrake}, std::pair{"nitro", Control::Nitro},
+constexpr std::array kControls{std::pair{"throttle", Control::Throttle},
+                               std::pair{"brake", Control::Brake},
+                               std::pair{"left", Control::Left},
+                               std::pair{"right", Control::Right},
+                               std::pair{"handbrake", Control::Handbrake},
+                               std::pair{"nitro", Control::Nitro},
                                std::pair{"back", Control::Back}};
 
 struct LineError {
@@ -21,7 +24,8 @@ std::vector<std::string> tokenize(const std::string& line) {
     std::vector<std::string> out;
     std::size_t i = 0;
     while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+            ++i;
         if (i >= line.size()) break;
         std::string tok;
         if (line[i] == '"') {
@@ -33,12 +37,15 @@ std::vector<std::string> tokenize(const std::string& line) {
                     closed = true;
                     break;
                 }
-                if (c == '\\' && i < line.size() && (line[i] == '"' || line[i] == '\\')) tok += line[i++];
-                else tok += c;
+                if (c == '\\' && i < line.size() && (line[i] == '"' || line[i] == '\\'))
+                    tok += line[i++];
+                else
+                    tok += c;
             }
             if (!closed) throw LineError{"unclosed quote"};
         } else {
-            while (i < line.size() && line[i] != ' ' && line[i] != '\t') tok += line[i++];
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t')
+                tok += line[i++];
         }
         out.push_back(std::move(tok));
     }
@@ -53,9 +60,11 @@ double number(const std::string& s, const char* what, double min, double max) {
     } catch (...) {
         used = 0;
     }
-    if (used != s.size() || !std::isfinite(v)) throw LineError{std::string(what) + ": expected a number, got '" + s + "'"};
+    if (used != s.size() || !std::isfinite(v))
+        throw LineError{std::string(what) + ": expected a number, got '" + s + "'"};
     if (v < min || v > max)
-        throw LineError{std::string(what) + ": " + s + " is outside " + std::to_string(min) + " .. " + std::to_string(max)};
+        throw LineError{std::string(what) + ": " + s + " is outside " + std::to_string(min) + " .. " +
+                        std::to_string(max)};
     return v;
 }
 
@@ -116,9 +125,12 @@ ScriptCommand command(const std::vector<std::string>& t) {
         c.number = number(t[1], "X", -1, 1);
     } else if (w == "wait-until") {
         arity(t, 3, 4, "wait-until active PATH [TIMEOUT] | wait-until scene NAME [TIMEOUT]");
-        if (t[1] == "active") c.op = ScriptOp::WaitUntilActive;
-        else if (t[1] == "scene") c.op = ScriptOp::WaitUntilScene;
-        else throw LineError{"wait-until: expected 'active' or 'scene', got '" + t[1] + "'"};
+        if (t[1] == "active")
+            c.op = ScriptOp::WaitUntilActive;
+        else if (t[1] == "scene")
+            c.op = ScriptOp::WaitUntilScene;
+        else
+            throw LineError{"wait-until: expected 'active' or 'scene', got '" + t[1] + "'"};
         c.path = t[2];
         c.number = t.size() == 4 ? number(t[3], "TIMEOUT", 0, kForever) : 30.0;
     } else if (w == "expect") {

@@ -21,19 +21,34 @@
 namespace app {
 
 enum class ScriptOp {
-    Wait, Frames, Click, Dropdown, Slider, Press, Release, Hold, Tilt,
-    WaitUntilActive, WaitUntilScene, ExpectPref, ExpectActive, ExpectText, ExpectScene, Screenshot, Quit
+    Wait,
+    Frames,
+    Click,
+    Dropdown,
+    Slider,
+    Press,
+    Release,
+    Hold,
+    Tilt,
+    WaitUntilActive,
+    WaitUntilScene,
+    ExpectPref,
+    ExpectActive,
+    ExpectText,
+    ExpectScene,
+    Screenshot,
+    Quit
 };
 
 enum class Control { Throttle, Brake, Left, Right, Handbrake, Nitro, Back };
 
 struct ScriptCommand {
     ScriptOp op;
-    int line = 0;           ///< 1-based line in the script file
-    std::string text;       ///< the line as written, for messages
-    std::string path;       ///< object path, scene name, pref key or file
-    std::string value;      ///< expected text or pref value as written
-    double number = 0;      ///< seconds, count, index, slider value or tilt
+    int line = 0;      ///< 1-based line in the script file
+    std::string text;  ///< the line as written, for messages
+    std::string path;  ///< object path, scene name, pref key or file
+    std::string value; ///< expected text or pref value as written
+    double number = 0; ///< seconds, count, index, slider value or tilt
     Control control = Control::Throttle;
 };
 

@@ -64,10 +64,11 @@ ScriptRunner::Status ScriptRunner::beforeFrame() {
         const ScriptCommand& c = *m_waitingUntil;
         if (!untilMet(c)) {
             if (--m_untilFramesLeft <= 0)
-                return fail(c, "timed out after " + std::to_string(c.number) + " s; found " +
-                                   (c.op == ScriptOp::WaitUntilScene
-                                        ? "scene \"" + m_engine.scenes().activeSceneName() + "\""
-                                        : std::string(m_engine.findPath(c.path) ? "it inactive" : "no such object")));
+                return fail(
+                    c, "timed out after " + std::to_string(c.number) + " s; found " +
+                           (c.op == ScriptOp::WaitUntilScene
+                                ? "scene \"" + m_engine.scenes().activeSceneName() + "\""
+                                : std::string(m_engine.findPath(c.path) ? "it inactive" : "no such object")));
             return Status::Running;
         }
         m_waitingUntil = nullptr;
@@ -90,8 +91,8 @@ bool ScriptRunner::execute(const ScriptCommand& c, Status& status) {
     switch (c.op) {
     case ScriptOp::Wait:
     case ScriptOp::Frames: {
-        const std::int64_t frames =
-            c.op == ScriptOp::Frames ? static_cast<std::int64_t>(c.number) : framesFor(c.number, m_frameDelta);
+        const std::int64_t frames = c.op == ScriptOp::Frames ? static_cast<std::int64_t>(c.number)
+                                                             : framesFor(c.number, m_frameDelta);
         if (frames == 0) return true;
         m_framesLeft = frames - 1; // this call's frame is the first
         return false;
@@ -103,8 +104,12 @@ bool ScriptRunner::execute(const ScriptCommand& c, Status& status) {
         m_framesLeft = std::max<std::int64_t>(framesFor(c.number, m_frameDelta), 1) - 1;
         return false;
     case ScriptOp::Press:
-    case ScriptOp::Release: m_host.setControl(c.control, c.op == ScriptOp::Press); return true;
-    case ScriptOp::Tilt: m_host.setTilt(static_cast<float>(c.number)); return true;
+    case ScriptOp::Release:
+        m_host.setControl(c.control, c.op == ScriptOp::Press);
+        return true;
+    case ScriptOp::Tilt:
+        m_host.setTilt(static_cast<float>(c.number));
+        return true;
     case ScriptOp::Click: {
         host::SceneObject* o = object();
         if (!o) return false;
@@ -158,13 +163,16 @@ bool ScriptRunner::execute(const ScriptCommand& c, Status& status) {
     }
     case ScriptOp::ExpectScene:
         if (m_engine.scenes().activeSceneName() == c.path) return true;
-        status = fail(c, "expected scene \"" + c.path + "\", found \"" + m_engine.scenes().activeSceneName() + "\"");
+        status = fail(c, "expected scene \"" + c.path + "\", found \"" + m_engine.scenes().activeSceneName() +
+                             "\"");
         return false;
     case ScriptOp::Screenshot:
         if (m_host.screenshot(c.path, why)) return true;
         status = fail(c, why);
         return false;
-    case ScriptOp::Quit: status = Status::Quit; return false;
+    case ScriptOp::Quit:
+        status = Status::Quit;
+        return false;
     }
     return true;
 }

@@ -36,11 +36,11 @@ private:
     host::Engine& m_engine;
     float m_frameDelta;
     std::size_t m_next = 0;
-    std::int64_t m_framesLeft = 0;       ///< of the running wait / hold
+    std::int64_t m_framesLeft = 0; ///< of the running wait / hold
     bool m_holding = false;
     Control m_held = Control::Throttle;
     const ScriptCommand* m_waitingUntil = nullptr;
-    std::int64_t m_untilFramesLeft = 0;  ///< before a wait-until times out
+    std::int64_t m_untilFramesLeft = 0; ///< before a wait-until times out
     std::string m_failure;
 };
 

@@ -28,8 +28,10 @@ int main(int argc, char** argv) {
 
     const std::string first = options.scene.empty() ? engine.scenes().nameAt(0) : options.scene;
     if (first.empty() || !engine.scenes().loadSceneNow(first)) {
-        std::fprintf(stderr, "truckgame: cannot start: scene \"%s\" could not be loaded from %s (see the error above)\n",
-                     first.c_str(), options.contentRoot.c_str());
+        std::fprintf(
+            stderr,
+            "truckgame: cannot start: scene \"%s\" could not be loaded from %s (see the error above)\n",
+            first.c_str(), options.contentRoot.c_str());
         return 1;
     }
 

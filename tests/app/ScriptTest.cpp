@@ -84,20 +84,23 @@ protected:
 TEST_F(ScriptRun, WaitsAndHoldsCountFramesAtTheRunDelta) {
     engine.createObject("Play");
     EXPECT_EQ(run("wait 0.5\nhold throttle 0.25\nclick Play\n"), app::ScriptRunner::Status::Finished);
-    EXPECT_EQ(host.events, (std::vector<std::string>{"press throttle@30", "release throttle@45", "click Play"}));
+    EXPECT_EQ(host.events,
+              (std::vector<std::string>{"press throttle@30", "release throttle@45", "click Play"}));
 }
 
 TEST_F(ScriptRun, FailedExpectationsNameTheLineWhatWasExpectedAndWhatWasFound) {
     engine.createObject("Cash");
     prefs->setInt("PLAYER_CASH", 1000);
-    EXPECT_EQ(run("expect pref PLAYER_CASH 1000\nexpect text Cash 1000\n"), app::ScriptRunner::Status::Failed);
+    EXPECT_EQ(run("expect pref PLAYER_CASH 1000\nexpect text Cash 1000\n"),
+              app::ScriptRunner::Status::Failed);
     EXPECT_EQ(runner->failure(), "play.txt:2: expect text Cash 1000: expected \"1000\", found \"0\"");
 
     EXPECT_EQ(run("expect pref PLAYER_CASH 999\n"), app::ScriptRunner::Status::Failed);
     EXPECT_EQ(runner->failure(), "play.txt:1: expect pref PLAYER_CASH 999: expected 999, found 1000");
 
     EXPECT_EQ(run("click Nowhere/Button\n"), app::ScriptRunner::Status::Failed);
-    EXPECT_EQ(runner->failure(), "play.txt:1: click Nowhere/Button: expected an object at \"Nowhere/Button\", found none");
+    EXPECT_EQ(runner->failure(),
+              "play.txt:1: click Nowhere/Button: expected an object at \"Nowhere/Button\", found none");
 
     EXPECT_EQ(run("dropdown Cash 1\n"), app::ScriptRunner::Status::Failed);
     EXPECT_EQ(runner->failure(), "play.txt:1: dropdown Cash 1: no dropdown");
@@ -118,7 +121,8 @@ TEST_F(ScriptRun, WaitUntilSeesActivationAndTimesOut) {
 
     panel.setActive(false);
     EXPECT_EQ(run("wait-until active Panel 0.5\n"), app::ScriptRunner::Status::Failed);
-    EXPECT_EQ(runner->failure(), "play.txt:1: wait-until active Panel 0.5: timed out after 0.500000 s; found it inactive");
+    EXPECT_EQ(runner->failure(),
+              "play.txt:1: wait-until active Panel 0.5: timed out after 0.500000 s; found it inactive");
     EXPECT_EQ(host.frame, 30);
 }
 
