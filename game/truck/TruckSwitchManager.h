@@ -10,7 +10,7 @@ class SceneObject;
 }
 
 class TruckSwitchManager : public host::Component {
-  public:
+public:
     /// The component of the loaded level scene; other level components reach the truck through it.
     static host::Ref<TruckSwitchManager> instance;
     /// Truck index chosen in the garage; written when a level starts, never saved.
