@@ -1,0 +1,40 @@
+#include "RenderTestSupport.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+using render_test::Offscreen;
+using render_test::pixel;
+
+namespace {
+
+host::CameraView cameraAt(glm::vec3 eye, glm::vec3 target, float aspect) {
+    host::CameraView c;
+    c.position = eye;
+    c.forward = glm::normalize(target - eye);
+    c.view = glm::lookAt(eye, target, glm::vec3(0, 1, 0));
+    c.projection = glm::perspective(glm::radians(60.0f), aspect, 0.1f, 500.0f);
+    return c;
+}
+
+TEST(Renderer, DrawsALitBoxInFrontOfTheCameraOverTheBackground) {
+    Offscreen gl;
+    ASSERT_TRUE(gl.ok()) << gl.error;
+    host::SceneFrame frame;
+    frame.cameras.push_back(cameraAt({0, 0, -5}, {0, 0, 0}, 320.0f / 180.0f));
+    frame.cameras[0].background = {0, 0, 1, 1};
+    host::DrawItem box;
+    box.color = {1, 0, 0, 1};
+    frame.items.push_back(box);
+    frame.light.shadows = true;
+    gl.renderer->setShadowMapSize(512);
+    gl.renderer->beginFrame({320, 180});
+    gl.renderer->drawScene(frame);
+    const auto rgb = gl.renderer->readPixels();
+    const auto centre = pixel(rgb, 320, 160, 90), corner = pixel(rgb, 320, 5, 5);
+    EXPECT_GT(centre.r, 60);
+    EXPECT_LT(centre.g, 30);
+    EXPECT_LT(centre.b, 30);
+    EXPECT_EQ(corner, glm::ivec3(0, 0, 255));
+}
+
+} // namespace
