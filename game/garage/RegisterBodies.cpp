@@ -1,0 +1,9 @@
+#include "game/garage/RegisterBodies.h"
+
+#include "game/garage/ChangeMaterialOfTruck.h"
+#include "host/core/Reflection.h"
+
+void registerBodiesClasses() {
+    auto& registry = host::ClassRegistry::instance();
+    REGISTER_CLASS(registry, ChangeMaterialOfTruck);
+}
