@@ -3,7 +3,7 @@
 // $XDG_CONFIG_HOME/truckgame/controls.json (else ~/.config/truckgame/controls.json):
 //
 //   {"keys":    {"throttle": ["W", "Up"], "steerLeft": ["A", "Left"], ...},
-//    "gamepad": {"handbrake": ["A"], "nitro": ["X"], ...},
+//    "gamepad": {"handbrake": ["a"], "nitro": ["x"], ...},
 //    "deadzone": 0.15}
 //
 // Key names are SDL's ("Left Shift", "Space"), button names SDL's controller names ("a",
