@@ -1,5 +1,6 @@
 #include "game/garage/RegisterGarage.h"
 
+#include "game/garage/RegisterBodies.h"
 #include "game/garage/UP_GRADE.h"
 #include "game/garage/upgradeButton.h"
 #include "game/garage/vehicleLockManager.h"
@@ -10,4 +11,5 @@ void registerGarageClasses() {
     REGISTER_CLASS(registry, vehicleLockManager);
     REGISTER_CLASS(registry, UP_GRADE);
     REGISTER_CLASS(registry, upgradeButton);
+    registerBodiesClasses();
 }
