@@ -39,6 +39,7 @@ public:
     /// What goes to the back end: volume x master volume, 0 when muted.
     float effectiveVolume(float scale = 1) const;
 
+    void awake() override;
     void onEnable() override;
     void onDisable() override;
     void onDestroy() override;
@@ -68,6 +69,7 @@ private:
     bool m_playing = false;
     float m_time = 0;
     VoiceId m_voice = 0;
+    bool m_voiceLoops = false; ///< the main voice was started looping
     std::vector<OneShot> m_oneShots;
 };
 

@@ -1,7 +1,11 @@
 #include "host/ui/Button.h"
 
 namespace host {
+
 bool Button::click() {
-    return false;
+    if (!isInteractable()) return false;
+    onClick.invoke();
+    return true;
 }
+
 } // namespace host

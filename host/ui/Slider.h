@@ -22,8 +22,9 @@ public:
 
     float minValue() const { return m_minValue; }
     float maxValue() const { return m_maxValue; }
-    /// Changing the range re-keeps the value inside it (raising onValueChanged if it moved). A
-    /// maximum below the minimum is logged and taken as the minimum.
+    /// Changing the range re-keeps the value inside it (raising onValueChanged if it moved).
+    /// While the maximum is below the minimum (between two such calls) the range is the minimum
+    /// alone; scene data with such a range is logged when the slider wakes.
     void setMinValue(float v);
     void setMaxValue(float v);
 
@@ -40,6 +41,7 @@ public:
 
 private:
     float keep(float v) const;
+    void rekeep(float before);
     void store(float v, bool notify);
     float m_minValue = 0;
     float m_maxValue = 1;

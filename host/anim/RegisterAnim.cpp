@@ -1,0 +1,20 @@
+#include "host/anim/RegisterAnim.h"
+
+#include "host/anim/Animation.h"
+#include "host/anim/Animator.h"
+#include "host/anim/Camera.h"
+#include "host/anim/MeshRenderer.h"
+#include "host/anim/ParticleSystem.h"
+
+namespace host {
+
+void registerAnimClasses() {
+    ClassRegistry& r = ClassRegistry::instance();
+    REGISTER_CLASS(r, Animator);
+    REGISTER_CLASS(r, Animation);
+    REGISTER_CLASS(r, MeshRenderer);
+    REGISTER_CLASS(r, ParticleSystem);
+    REGISTER_CLASS(r, Camera);
+}
+
+} // namespace host
