@@ -21,8 +21,10 @@ void LoadingManager::startLoading() {
 }
 
 host::Sequence LoadingManager::waitForLoad() {
-    const std::shared_ptr<host::SceneLoad> load = asyncOper;
-    co_await host::WaitUntil{[load] { return load->isDone(); }};
+    // A named awaiter, not a temporary: g++ 12 destroys a temporary awaiter twice when the
+    // sequence is ended while suspended on it (the overlay's scene being replaced).
+    host::WaitUntil loadDone{[load = asyncOper] { return load->isDone(); }};
+    co_await loadDone;
 }
 
 void LoadingManager::update() {
