@@ -22,6 +22,8 @@ public:
     /// Ties the advert's notices to `owner`: they stop when it is destroyed.
     void registerWith(SceneObject& owner);
     void load() { requestLoad(); }
+    /// A load was requested and has not reported yet.
+    bool loading() const { return loadPending(); }
     /// True while the advert can still be used (not disposed).
     bool isValid() const { return !retired(); }
     void dispose() { retire(); }
