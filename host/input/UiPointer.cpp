@@ -8,6 +8,7 @@
 #include "host/ui/Button.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Dropdown.h"
+#include "host/ui/Graphic.h"
 #include "host/ui/PagedScroller.h"
 #include "host/ui/Scrollbar.h"
 #include "host/ui/Slider.h"

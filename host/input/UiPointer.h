@@ -14,6 +14,9 @@
 // right of where its UiRect puts it, shifted by the scroll position, so drawing and hit tests
 // agree on where every page is. Pages are authored each covering the view.
 #include "host/core/Handle.h"
+#include "host/ui/Dropdown.h"
+#include "host/ui/PagedScroller.h"
+#include "host/ui/Selectable.h"
 #include "host/ui/UiRect.h"
 
 #include <glm/glm.hpp>
@@ -23,14 +26,8 @@
 
 namespace host {
 
-class Button;
-class Canvas;
-class Dropdown;
 class Engine;
 class InputState;
-class PagedScroller;
-class Selectable;
-class SceneObject;
 
 /// Canvas-space rect of option `index` in a dropdown's open list: rows of the dropdown's own
 /// height, stacked downward from its lower edge.

@@ -10,7 +10,7 @@ namespace host {
 
 RenderModule::RenderModule(Engine& engine, Window& window, std::unique_ptr<Renderer> renderer, RenderSettings settings)
     : m_engine(engine), m_window(window), m_renderer(std::move(renderer)), m_settings(settings) {
-    m_renderer->setContentRoot(engine.content().root());
+    m_renderer->setContentRoot(engine.content().root().string());
 }
 
 std::unique_ptr<RenderModule> RenderModule::create(Engine& engine, Window& window, RenderSettings settings,
