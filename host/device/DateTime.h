@@ -15,7 +15,7 @@ struct DateTime {
     /// The day at midnight, or nullopt when year/month/day do not name a real calendar day
     /// (month 13, 30 February, year 0 or below).
     static std::optional<DateTime> date(int year, int month, int day);
-    /// The earliest value: every real date compares later.
+    /// The earliest value: no real date compares earlier.
     static constexpr DateTime earliest() { return {}; }
     /// "YYYY-MM-DD HH:MM:SS", for logs.
     std::string toString() const;

@@ -130,6 +130,11 @@ bool Device::openURL(std::string_view url) {
         logError("openURL: URL contains a NUL byte; ignored");
         return false;
     }
+    // The opener would take a leading dash as one of its options; no URL starts with one.
+    if (url.front() == '-') {
+        logError("openURL: '" + std::string(url) + "' starts with '-' and is not a URL; ignored");
+        return false;
+    }
     // The URL is one argv entry of the opener, which is executed directly: no shell ever
     // parses it, whatever quotes, spaces or semicolons it holds.
     std::string program = m_config.urlOpener;

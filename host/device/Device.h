@@ -96,8 +96,9 @@ public:
     /// Asks the engine to stop after this frame.
     void quit();
     /// Starts the opener with the URL as its single argument, never through a shell, so quotes,
-    /// spaces and semicolons reach it untouched. An empty URL is logged and ignored. True if the
-    /// opener was started (not whether it managed to show the page).
+    /// spaces and semicolons reach it untouched. An empty URL, one holding a NUL byte and one
+    /// starting with '-' (the opener would read it as an option) are logged and ignored. True if
+    /// the opener was started (not whether it managed to show the page).
     bool openURL(std::string_view url);
     void setUrlOpener(std::string program) { m_config.urlOpener = std::move(program); }
     /// Waits for the openers started so far to exit (tests, shutdown); returns how many did.
