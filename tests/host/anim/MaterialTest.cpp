@@ -33,7 +33,9 @@ protected:
           {"name": "Paint", "components": [{"type": "Painter", "fields": {"paint": "truckPaint"}}]}
         ]})");
     }
-    host::MeshRenderer* renderer(const char* name) { return engine.find(name)->getComponent<host::MeshRenderer>(); }
+    host::MeshRenderer* renderer(const char* name) {
+        return engine.find(name)->getComponent<host::MeshRenderer>();
+    }
     testing_support::TestContent content;
     host::Engine engine{{content.root().string(), nullptr}};
 };
@@ -88,15 +90,20 @@ TEST_F(Materials, MissingOrMalformedMaterialsFailTheLoadNamingTheField) {
         {R"({"material": 3})", "expected a material name or null"},
     };
     for (const Case& c : cases) {
-        content.scene("bad", std::string(R"({"objects": [{"name": "Part", "components": [{"type": "MeshRenderer", "fields": )") +
-                                 c.fields + "}]}]}");
+        content.scene(
+            "bad",
+            std::string(
+                R"({"objects": [{"name": "Part", "components": [{"type": "MeshRenderer", "fields": )") +
+                c.fields + "}]}]}");
         host::LogCapture log;
         EXPECT_FALSE(engine.scenes().loadSceneNow("bad")) << c.fields;
         EXPECT_TRUE(log.contains(c.message)) << c.fields;
         EXPECT_TRUE(log.contains("/fields/material")) << c.fields;
     }
     content.data("materials/broken", R"({"colour": "#FFFFFF"})");
-    content.scene("bad", R"({"objects": [{"name": "Part", "components": [{"type": "MeshRenderer", "fields": {"material": "broken"}}]}]})");
+    content.scene(
+        "bad",
+        R"({"objects": [{"name": "Part", "components": [{"type": "MeshRenderer", "fields": {"material": "broken"}}]}]})");
     host::LogCapture log;
     EXPECT_FALSE(engine.scenes().loadSceneNow("bad"));
     EXPECT_TRUE(log.contains("colour"));

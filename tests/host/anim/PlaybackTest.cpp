@@ -5,6 +5,7 @@
 #include "host/anim/RegisterAnim.h"
 #include "host/core/Engine.h"
 #include "host/core/Log.h"
+#include "host/core/SceneManager.h"
 #include "host/core/SceneObject.h"
 #include "tests/support/TestContent.h"
 
@@ -15,13 +16,31 @@ namespace {
 class Playback : public ::testing::Test {
 protected:
     void SetUp() override { host::registerAnimClasses(); }
-    template <class T>
-    T& make(const char* name) {
-        return *engine.createObject(name).addComponent<T>();
-    }
+    template <class T> T& make(const char* name) { return *engine.createObject(name).addComponent<T>(); }
     testing_support::TestContent content;
     host::Engine engine{{content.root().string(), nullptr}};
 };
+
+TEST_F(Playback, EveryFieldLoadsFromSceneDataByItsName) {
+    content.buildList({"level"});
+    content.scene("level", R"({"objects": [
+      {"name": "Chute", "components": [{"type": "Animation", "fields": {"clip": "open", "playAutomatically": true,
+        "wrapMode": "ClampForever", "clips": [{"name": "open", "length": 0.5, "wrapMode": "Default"}]}}]},
+      {"name": "Flame", "components": [{"type": "ParticleSystem", "fields": {"duration": 2, "looping": false,
+        "playOnAwake": false, "startLifetime": 1, "startSpeed": 3, "startSize": 0.5, "startColor": "#FF8000",
+        "emissionRate": 40, "simulationSpeed": 2}}]},
+      {"name": "Chase", "components": [{"type": "Camera", "fields": {"fieldOfView": 70, "nearClipPlane": 0.1,
+        "farClipPlane": 500, "depth": 1, "backgroundColor": "#000000"}},
+        {"type": "MeshRenderer", "fields": {"mesh": "capsule", "castShadows": false, "material": null}}]}
+    ]})");
+    ASSERT_TRUE(engine.scenes().loadSceneNow("level"));
+    engine.runFrames(60);
+    auto* chute = engine.find("Chute")->getComponent<host::Animation>();
+    EXPECT_TRUE(chute->isPlaying("open")) << "played on enable, held at the end";
+    EXPECT_FLOAT_EQ(chute->time(), 0.5f);
+    EXPECT_FALSE(engine.find("Flame")->getComponent<host::ParticleSystem>()->isPlaying());
+    EXPECT_EQ(host::Camera::main(engine)->fieldOfView, 70);
+}
 
 TEST_F(Playback, ClipsPlayOnceOrLoopByTheirWrapMode) {
     auto& anim = make<host::Animation>("Parachute");
@@ -37,7 +56,7 @@ TEST_F(Playback, ClipsPlayOnceOrLoopByTheirWrapMode) {
     engine.runFrames(12, 1.0f / 60);
     EXPECT_FALSE(anim.isPlaying()) << "a once clip stops at its end";
 
-    ASSERT_TRUE(anim.play("idle")); // takes the component's Loop
+    ASSERT_TRUE(anim.play("idle"));  // takes the component's Loop
     engine.runFrames(45, 1.0f / 60); // 0.75 s
     EXPECT_TRUE(anim.isPlaying("idle"));
     EXPECT_NEAR(anim.time(), 0.25f, 1e-3);
@@ -62,8 +81,10 @@ TEST_F(Playback, LoopingParticlesWrapTheirPlaybackTimeAndOneShotsEnd) {
     bool wrapped = false;
     for (int i = 0; i < 70; ++i) {
         engine.frame(1.0f / 60);
-        if (smoke.time() > largest) largest = smoke.time();
-        else wrapped = true;
+        if (smoke.time() > largest)
+            largest = smoke.time();
+        else
+            wrapped = true;
     }
     EXPECT_TRUE(wrapped);
     EXPECT_TRUE(smoke.isPlaying());

@@ -24,7 +24,8 @@ protected:
         content.scene("level", R"({"objects": [
           {"name": "GameManager", "components": [{"type": "AudioSource", "fields": {
             "clip": "levelMusic", "volume": 0.5, "playOnAwake": false}}]},
-          {"name": "Buttons", "components": [{"type": "AudioSource", "fields": {"clip": null}}]}
+          {"name": "Buttons", "components": [{"type": "AudioSource", "fields": {"clip": null, "loop": false,
+            "mute": false}}, {"type": "AudioListener"}]}
         ]})");
         system = &engine.addModule(
             std::make_unique<host::AudioSystem>(std::make_unique<host::SilentAudioBackend>()));

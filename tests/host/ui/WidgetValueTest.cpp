@@ -7,10 +7,12 @@
 #include "host/ui/Button.h"
 #include "host/ui/Dropdown.h"
 #include "host/ui/Image.h"
+#include "host/ui/Outline.h"
 #include "host/ui/PagedScroller.h"
 #include "host/ui/RegisterUi.h"
 #include "host/ui/Scrollbar.h"
 #include "host/ui/Slider.h"
+#include "host/ui/Text.h"
 #include "tests/host/ui/UiTestProbe.h"
 #include "tests/support/TestContent.h"
 
@@ -94,6 +96,36 @@ TEST_F(Widgets, SceneValuesOutsideTheRangeReadBackKept) {
     // A reversed range is a scene mistake: named in the log and collapsed, never undefined.
     EXPECT_TRUE(log.contains("Slider 'Backwards': maxValue"));
     EXPECT_FLOAT_EQ(engine.find("Backwards")->getComponent<host::Slider>()->value(), 3);
+}
+
+TEST_F(Widgets, EveryWidgetFieldLoadsFromSceneDataByItsName) {
+    content.buildList({"select"});
+    content.scene("select", R"({"objects": [
+      {"name": "Canvas", "components": [{"type": "Canvas", "fields": {"referenceResolution": [1920, 1080],
+        "matchWidthOrHeight": 1, "sortingOrder": 2}}], "children": [
+        {"name": "Levels", "components": [
+          {"type": "UiRect", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [0, 0],
+                                        "offsetMax": [0, 0], "pivot": [0, 1]}},
+          {"type": "PagedScroller", "fields": {"startingPage": 5, "content": "Canvas/Levels/Pages",
+                                               "transitionSeconds": 0, "onPageChanged": []}}],
+         "children": [{"name": "Pages", "children": [{"name": "P0"}, {"name": "P1"}]}]},
+        {"name": "Tilt", "components": [
+          {"type": "Image", "fields": {"color": "#FFFFFF80", "raycastTarget": false, "sprite": "tilt"}},
+          {"type": "Outline", "enabled": false, "fields": {"effectColor": "#FFFF00", "effectDistance": [2, -2]}},
+          {"type": "Button", "fields": {"interactable": false, "onClick": []}}]},
+        {"name": "Cash", "components": [{"type": "Text", "fields": {"text": "0", "fontSize": 32,
+          "alignment": "MiddleRight", "color": "#00FF00"}}]},
+        {"name": "Move", "components": [{"type": "Scrollbar", "fields": {"interactable": true, "onValueChanged": []}}]},
+        {"name": "Stat", "components": [{"type": "Slider", "fields": {"wholeNumbers": true, "onValueChanged": []}}]}
+      ]}]})");
+    ASSERT_TRUE(engine.scenes().loadSceneNow("select"));
+    auto* scroller = engine.findPath("Canvas/Levels")->getComponent<host::PagedScroller>();
+    EXPECT_EQ(scroller->pageCount(), 2);
+    EXPECT_EQ(scroller->currentPage(), 1);
+    EXPECT_FALSE(engine.findPath("Canvas/Tilt")->getComponent<host::Outline>()->enabled());
+    EXPECT_FALSE(engine.findPath("Canvas/Tilt")->getComponent<host::Button>()->click());
+    EXPECT_EQ(engine.findPath("Canvas/Cash")->getComponent<host::Text>()->alignment,
+              host::TextAnchor::MiddleRight);
 }
 
 TEST_F(Widgets, ScrollbarAndFillStayWithinZeroToOne) {
