@@ -22,6 +22,16 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
     cli.add_option("--scene", options.scene, "start in this scene instead of build index 0");
     auto* frames = cli.add_option("--frames", options.frames, "stop after N frames");
     auto* seconds = cli.add_option("--seconds", options.seconds, "stop after S seconds of frames");
+    auto* fullscreen =
+        cli.add_flag("--fullscreen", options.fullscreen, "borderless fullscreen window (F11 toggles)");
+    bool windowed = false;
+    auto* windowedFlag = cli.add_flag("--windowed", windowed, "a window of --size (the default)");
+    fullscreen->excludes(windowedFlag);
+    std::string size;
+    auto* sizeOption = cli.add_option("--size", size, "window size in pixels, WxH (default 1280x720)");
+    cli.add_option("--screenshot", options.screenshot, "write a PNG of the frame drawn at --at, then stop");
+    auto* at =
+        cli.add_option("--at", options.screenshotAt, "seconds of frames before the screenshot (default 0)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -38,6 +48,28 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
     }
     if (seconds->count() && !(options.seconds >= 0)) {
         std::fprintf(stderr, "--seconds: expected a number >= 0, got %g\n", options.seconds);
+        return 2;
+    }
+    if (sizeOption->count()) {
+        int w = 0, h = 0;
+        char tail = 0;
+        if (std::sscanf(size.c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w < 64 || h < 64 || w > 16384 ||
+            h > 16384) {
+            std::fprintf(
+                stderr,
+                "--size: expected WIDTHxHEIGHT in pixels, each 64 to 16384 (e.g. 1280x720), got \"%s\"\n",
+                size.c_str());
+            return 2;
+        }
+        options.width = w;
+        options.height = h;
+    }
+    if (at->count() && !(options.screenshotAt >= 0)) {
+        std::fprintf(stderr, "--at: expected a number of seconds >= 0, got %g\n", options.screenshotAt);
+        return 2;
+    }
+    if (at->count() && options.screenshot.empty()) {
+        std::fprintf(stderr, "--at: only means something with --screenshot FILE\n");
         return 2;
     }
     if (options.prefsPath.empty()) {

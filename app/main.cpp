@@ -1,7 +1,9 @@
 // truckgame: the game's executable. Parses the command line, opens the saved-data store, registers
-// every component class and runs the frame loop (headless: fixed frame delta, no waiting).
+// every component class and runs the frame loop: in a window (app/WindowLoop.cpp) or headless
+// (fixed frame delta, no waiting).
 #include "app/Options.h"
 #include "app/RegisterAll.h"
+#include "app/WindowLoop.h"
 #include "host/core/Engine.h"
 #include "host/core/Log.h"
 #include "host/core/SceneManager.h"
@@ -34,6 +36,9 @@ int main(int argc, char** argv) {
             first.c_str(), options.contentRoot.c_str());
         return 1;
     }
+
+    if (!options.headless || !options.screenshot.empty())
+        if (auto exitCode = app::runWindowed(options, engine)) return *exitCode;
 
     const float delta = 1.0f / 60.0f;
     long long frames = 0;

@@ -17,7 +17,9 @@ bool any(const InputState& s, const InputBindings& b, DriveAction a, bool edge) 
     return false;
 }
 
-float stronger(float a, float b) { return std::abs(a) >= std::abs(b) ? a : b; }
+float stronger(float a, float b) {
+    return std::abs(a) >= std::abs(b) ? a : b;
+}
 
 } // namespace
 

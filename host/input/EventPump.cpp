@@ -8,12 +8,18 @@ namespace {
 
 PadAxis axisOf(Uint8 a) {
     switch (a) {
-    case SDL_CONTROLLER_AXIS_LEFTX: return PadAxis::LeftX;
-    case SDL_CONTROLLER_AXIS_LEFTY: return PadAxis::LeftY;
-    case SDL_CONTROLLER_AXIS_RIGHTX: return PadAxis::RightX;
-    case SDL_CONTROLLER_AXIS_RIGHTY: return PadAxis::RightY;
-    case SDL_CONTROLLER_AXIS_TRIGGERLEFT: return PadAxis::TriggerLeft;
-    default: return PadAxis::TriggerRight;
+    case SDL_CONTROLLER_AXIS_LEFTX:
+        return PadAxis::LeftX;
+    case SDL_CONTROLLER_AXIS_LEFTY:
+        return PadAxis::LeftY;
+    case SDL_CONTROLLER_AXIS_RIGHTX:
+        return PadAxis::RightX;
+    case SDL_CONTROLLER_AXIS_RIGHTY:
+        return PadAxis::RightY;
+    case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+        return PadAxis::TriggerLeft;
+    default:
+        return PadAxis::TriggerRight;
     }
 }
 
@@ -51,7 +57,9 @@ WindowEvents EventPump::pump(InputState& state, void* nativeWindow) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-        case SDL_QUIT: out.quit = true; break;
+        case SDL_QUIT:
+            out.quit = true;
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && window) {
                 int dw = 0, dh = 0;
@@ -65,7 +73,9 @@ WindowEvents EventPump::pump(InputState& state, void* nativeWindow) {
             if (e.key.keysym.scancode == SDL_SCANCODE_F11) out.toggleFullscreen = true;
             state.setKey(e.key.keysym.scancode, true);
             break;
-        case SDL_KEYUP: state.setKey(e.key.keysym.scancode, false); break;
+        case SDL_KEYUP:
+            state.setKey(e.key.keysym.scancode, false);
+            break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break; // fingers arrive as touch events too
             state.pointerMove(-1, glm::vec2(e.motion.x, e.motion.y) * toPixels);
@@ -84,9 +94,12 @@ WindowEvents EventPump::pump(InputState& state, void* nativeWindow) {
             // Finger places are 0..1 of the window.
             const glm::vec2 p = glm::vec2(e.tfinger.x, e.tfinger.y) * drawable;
             const auto id = static_cast<long long>(e.tfinger.fingerId);
-            if (e.type == SDL_FINGERDOWN) state.pointerDown(id, p);
-            else if (e.type == SDL_FINGERUP) state.pointerUp(id, p);
-            else state.pointerMove(id, p);
+            if (e.type == SDL_FINGERDOWN)
+                state.pointerDown(id, p);
+            else if (e.type == SDL_FINGERUP)
+                state.pointerUp(id, p);
+            else
+                state.pointerMove(id, p);
             break;
         }
         case SDL_CONTROLLERDEVICEADDED:
@@ -111,10 +124,12 @@ WindowEvents EventPump::pump(InputState& state, void* nativeWindow) {
             state.setPadButton(e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN);
             break;
         case SDL_SENSORUPDATE:
-            if (m_accelerometer && e.sensor.which == SDL_SensorGetInstanceID(static_cast<SDL_Sensor*>(m_accelerometer)))
+            if (m_accelerometer &&
+                e.sensor.which == SDL_SensorGetInstanceID(static_cast<SDL_Sensor*>(m_accelerometer)))
                 state.setAccelerometer(glm::vec3(e.sensor.data[0], e.sensor.data[1], e.sensor.data[2]));
             break;
-        default: break;
+        default:
+            break;
         }
     }
     return out;

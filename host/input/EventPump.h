@@ -12,8 +12,8 @@ namespace host {
 
 struct WindowEvents {
     bool quit = false;
-    bool toggleFullscreen = false;          ///< F11
-    std::optional<glm::ivec2> resized;      ///< new drawable size in pixels
+    bool toggleFullscreen = false;     ///< F11
+    std::optional<glm::ivec2> resized; ///< new drawable size in pixels
 };
 
 class EventPump {

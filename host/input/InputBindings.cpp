@@ -23,7 +23,9 @@ std::optional<DriveAction> actionNamed(const std::string& name) {
     return std::nullopt;
 }
 
-std::string keyName(int scancode) { return SDL_GetScancodeName(static_cast<SDL_Scancode>(scancode)); }
+std::string keyName(int scancode) {
+    return SDL_GetScancodeName(static_cast<SDL_Scancode>(scancode));
+}
 
 std::string buttonName(int button) {
     const char* n = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(button));
@@ -32,15 +34,19 @@ std::string buttonName(int button) {
 
 } // namespace
 
-const char* driveActionName(DriveAction action) { return actionNames[static_cast<std::size_t>(action)]; }
+const char* driveActionName(DriveAction action) {
+    return actionNames[static_cast<std::size_t>(action)];
+}
 
 InputBindings InputBindings::defaults() {
     InputBindings b;
     auto keys = [&](DriveAction a, std::initializer_list<const char*> names) {
-        for (const char* n : names) b.keys[static_cast<std::size_t>(a)].push_back(scancodeFromName(n));
+        for (const char* n : names)
+            b.keys[static_cast<std::size_t>(a)].push_back(scancodeFromName(n));
     };
     auto pad = [&](DriveAction a, std::initializer_list<const char*> names) {
-        for (const char* n : names) b.padButtons[static_cast<std::size_t>(a)].push_back(padButtonFromName(n));
+        for (const char* n : names)
+            b.padButtons[static_cast<std::size_t>(a)].push_back(padButtonFromName(n));
     };
     keys(DriveAction::Throttle, {"W", "Up"});
     keys(DriveAction::Brake, {"S", "Down"});
@@ -100,7 +106,8 @@ std::optional<InputBindings> InputBindings::parse(const std::string& text, const
                 const std::string n = name.get<std::string>();
                 const int code = isKeys ? scancodeFromName(n) : padButtonFromName(n);
                 if (code < 0)
-                    return fail(where + ": unknown " + (isKeys ? "key \"" : "controller button \"") + n + "\"");
+                    return fail(where + ": unknown " + (isKeys ? "key \"" : "controller button \"") + n +
+                                "\"");
                 codes.push_back(code);
             }
             (isKeys ? b.keys : b.padButtons)[static_cast<std::size_t>(*action)] = codes;
@@ -113,13 +120,15 @@ std::string InputBindings::toJson() const {
     nlohmann::ordered_json j;
     for (std::size_t i = 0; i < driveActionCount; ++i) {
         nlohmann::json names = nlohmann::json::array();
-        for (int k : keys[i]) names.push_back(keyName(k));
+        for (int k : keys[i])
+            names.push_back(keyName(k));
         j["keys"][actionNames[i]] = names;
     }
     for (std::size_t i = 0; i < driveActionCount; ++i) {
         if (padButtons[i].empty()) continue;
         nlohmann::json names = nlohmann::json::array();
-        for (int k : padButtons[i]) names.push_back(buttonName(k));
+        for (int k : padButtons[i])
+            names.push_back(buttonName(k));
         j["gamepad"][actionNames[i]] = names;
     }
     j["deadzone"] = deadzone;

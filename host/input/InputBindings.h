@@ -17,7 +17,18 @@
 
 namespace host {
 
-enum class DriveAction { Throttle, Brake, SteerLeft, SteerRight, Handbrake, Nitro, Reset, Back, Camera, Count };
+enum class DriveAction {
+    Throttle,
+    Brake,
+    SteerLeft,
+    SteerRight,
+    Handbrake,
+    Nitro,
+    Reset,
+    Back,
+    Camera,
+    Count
+};
 
 constexpr std::size_t driveActionCount = static_cast<std::size_t>(DriveAction::Count);
 /// The name of an action in the settings file ("throttle", "steerLeft", ...).
@@ -34,7 +45,8 @@ struct InputBindings {
     /// Reads the file; a missing one is created with the defaults. On a bad file `error` names
     /// the file and the problem and the defaults are returned.
     static InputBindings loadOrCreate(const std::string& path, std::string* error = nullptr);
-    static std::optional<InputBindings> parse(const std::string& text, const std::string& file, std::string* error);
+    static std::optional<InputBindings> parse(const std::string& text, const std::string& file,
+                                              std::string* error);
     std::string toJson() const;
 };
 

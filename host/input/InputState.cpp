@@ -19,7 +19,8 @@ void InputState::beginFrame() {
     m_pressedKeys.clear();
     m_pressedButtons.clear();
     std::erase_if(m_pointers, [](const Pointer& p) { return !p.down; });
-    for (Pointer& p : m_pointers) p.pressed = p.released = false;
+    for (Pointer& p : m_pointers)
+        p.pressed = p.released = false;
 }
 
 void InputState::setKey(int scancode, bool down) {
@@ -71,7 +72,8 @@ void InputState::setPadConnected(bool connected) {
     m_padConnected = connected;
     if (!connected) {
         m_buttons.clear();
-        for (float& a : m_axes) a = 0;
+        for (float& a : m_axes)
+            a = 0;
     }
 }
 

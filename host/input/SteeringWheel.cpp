@@ -42,6 +42,8 @@ void SteeringWheel::update() {
     m_angle = m_angle > 0 ? std::max(0.0f, m_angle - step) : std::min(0.0f, m_angle + step);
 }
 
-void SteeringWheel::onDisable() { m_grabbed = false; }
+void SteeringWheel::onDisable() {
+    m_grabbed = false;
+}
 
 } // namespace host

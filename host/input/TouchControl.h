@@ -14,13 +14,11 @@ namespace host {
 enum class TouchAction { None, Throttle, Brake, Left, Right, Handbrake, Nitro };
 
 template <> struct EnumNames<TouchAction> {
-    static constexpr std::array values{std::pair{"None", TouchAction::None},
-                                       std::pair{"Throttle", TouchAction::Throttle},
-                                       std::pair{"Brake", TouchAction::Brake},
-                                       std::pair{"Left", TouchAction::Left},
-                                       std::pair{"Right", TouchAction::Right},
-                                       std::pair{"Handbrake", TouchAction::Handbrake},
-                                       std::pair{"Nitro", TouchAction::Nitro}};
+    static constexpr std::array values{
+        std::pair{"None", TouchAction::None},   std::pair{"Throttle", TouchAction::Throttle},
+        std::pair{"Brake", TouchAction::Brake}, std::pair{"Left", TouchAction::Left},
+        std::pair{"Right", TouchAction::Right}, std::pair{"Handbrake", TouchAction::Handbrake},
+        std::pair{"Nitro", TouchAction::Nitro}};
 };
 
 class TouchControl : public Selectable {

@@ -26,7 +26,9 @@ constexpr float swipeStartPixels = 12;
 /// Share of the view a swipe must cover to turn the page.
 constexpr float swipeTurnShare = 0.15f;
 
-Canvas* canvasOf(const SceneObject& o) { return o.getComponentInParent<Canvas>(); }
+Canvas* canvasOf(const SceneObject& o) {
+    return o.getComponentInParent<Canvas>();
+}
 
 glm::vec2 toCanvas(const SceneObject& o, glm::vec2 screen) {
     const Canvas* c = canvasOf(o);
@@ -43,7 +45,9 @@ Rect rectOf(const SceneObject& o) {
     return parentUiRect(o);
 }
 
-SceneObject& pagesOf(PagedScroller& s) { return s.content ? *s.content.get() : s.object(); }
+SceneObject& pagesOf(PagedScroller& s) {
+    return s.content ? *s.content.get() : s.object();
+}
 
 } // namespace
 
@@ -65,7 +69,8 @@ float UiPointer::swipeOffset(const PagedScroller& scroller) const {
 
 void UiPointer::update(Engine& engine, const InputState& input) {
     // Captures whose control or scroller has gone are dropped; a held touch control is released.
-    std::erase_if(m_captures, [](const auto& entry) { return !entry.second.control && !entry.second.scroller; });
+    std::erase_if(m_captures,
+                  [](const auto& entry) { return !entry.second.control && !entry.second.scroller; });
     for (const Pointer& p : input.pointers()) {
         if (p.pressed) press(engine, p.id, p.pressPosition);
         if (p.down || p.released) move(p.id, p.position, p.pressPosition);
@@ -94,7 +99,8 @@ void UiPointer::layoutScrollers(Engine& engine) {
             }
         }
         bool dragging = false;
-        for (const auto& [id, c] : m_captures) dragging |= c.scroller.get() == s && c.swiping;
+        for (const auto& [id, c] : m_captures)
+            dragging |= c.scroller.get() == s && c.swiping;
         float& swipe = m_swipe[s];
         // After a release the pages ease back from where the finger left them.
         if (!dragging) swipe = std::abs(swipe) < 0.5f ? 0.0f : swipe * 0.6f;
@@ -142,7 +148,8 @@ void UiPointer::press(Engine& engine, long long id, glm::vec2 screen) {
     }
     c.scroller = hit.graphic->object().getComponentInParent<PagedScroller>();
     // A page scrolled out of its scroller's view is not there to be tapped.
-    if (PagedScroller* s = c.scroller.get(); s && !rectOf(s->object()).contains(toCanvas(s->object(), screen))) {
+    if (PagedScroller* s = c.scroller.get();
+        s && !rectOf(s->object()).contains(toCanvas(s->object(), screen))) {
         m_captures.erase(id);
         return;
     }
@@ -160,9 +167,11 @@ void UiPointer::setAlong(Selectable& control, glm::vec2 screen) {
     const Rect r = rectOf(control.object());
     const glm::vec2 p = toCanvas(control.object(), screen);
     const bool vertical = r.height > r.width;
-    const float t = vertical ? (r.height > 0 ? (p.y - r.y) / r.height : 0) : (r.width > 0 ? (p.x - r.x) / r.width : 0);
+    const float t =
+        vertical ? (r.height > 0 ? (p.y - r.y) / r.height : 0) : (r.width > 0 ? (p.x - r.x) / r.width : 0);
     const float along = std::clamp(t, 0.0f, 1.0f);
-    if (auto* s = dynamic_cast<Slider*>(&control)) s->setValue(s->minValue() + (s->maxValue() - s->minValue()) * along);
+    if (auto* s = dynamic_cast<Slider*>(&control))
+        s->setValue(s->minValue() + (s->maxValue() - s->minValue()) * along);
     if (auto* b = dynamic_cast<Scrollbar*>(&control)) b->setValue(along);
 }
 
@@ -175,7 +184,8 @@ void UiPointer::move(long long id, glm::vec2 screen, glm::vec2 pressScreen) {
     const bool holdsItsOwnDrag = dynamic_cast<SteeringWheel*>(control) || dynamic_cast<Slider*>(control) ||
                                  dynamic_cast<Scrollbar*>(control) || dynamic_cast<TouchControl*>(control);
     if (PagedScroller* s = c.scroller.get(); s && !c.swiping && !holdsItsOwnDrag && !c.cancelled &&
-                                             std::abs(moved.x) > swipeStartPixels && std::abs(moved.x) > std::abs(moved.y)) {
+                                             std::abs(moved.x) > swipeStartPixels &&
+                                             std::abs(moved.x) > std::abs(moved.y)) {
         c.swiping = true;
         c.cancelled = true;
     }

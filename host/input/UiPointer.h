@@ -53,7 +53,7 @@ private:
         Ref<Selectable> control;
         Ref<PagedScroller> scroller; ///< the scroller the press began in, if any
         bool swiping = false;
-        bool cancelled = false;      ///< the press became a swipe: no click on release
+        bool cancelled = false; ///< the press became a swipe: no click on release
     };
     struct PageHome {
         Ref<UiRect> rect;

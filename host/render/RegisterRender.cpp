@@ -4,6 +4,8 @@
 
 namespace host {
 
-void registerRenderClasses() { REGISTER_CLASS(ClassRegistry::instance(), Light); }
+void registerRenderClasses() {
+    REGISTER_CLASS(ClassRegistry::instance(), Light);
+}
 
 } // namespace host

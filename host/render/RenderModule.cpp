@@ -8,33 +8,42 @@
 
 namespace host {
 
-RenderModule::RenderModule(Engine& engine, Window& window, std::unique_ptr<Renderer> renderer, RenderSettings settings)
-    : m_engine(engine), m_window(window), m_renderer(std::move(renderer)), m_settings(settings) {
+RenderModule::RenderModule(Engine& engine, std::unique_ptr<Window> window, std::unique_ptr<Renderer> renderer,
+                           RenderSettings settings)
+    : m_engine(engine), m_window(std::move(window)), m_renderer(std::move(renderer)), m_settings(settings) {
     m_renderer->setContentRoot(engine.content().root().string());
 }
 
-std::unique_ptr<RenderModule> RenderModule::create(Engine& engine, Window& window, RenderSettings settings,
-                                                   std::string* error) {
+std::unique_ptr<RenderModule> RenderModule::create(Engine& engine, std::unique_ptr<Window> window,
+                                                   RenderSettings settings, std::string* error) {
     auto renderer = Renderer::create(error);
     if (!renderer) return nullptr;
-    return std::unique_ptr<RenderModule>(new RenderModule(engine, window, std::move(renderer), settings));
+    return std::unique_ptr<RenderModule>(
+        new RenderModule(engine, std::move(window), std::move(renderer), settings));
+}
+
+RenderModule::~RenderModule() {
+    m_renderer.reset();
 }
 
 void RenderModule::requestScreenshot(std::string path, ScreenshotDone done) {
     m_screenshots.push_back({std::move(path), std::move(done)});
 }
 
-void RenderModule::fixedStep(float) { m_collector.recordStep(m_engine); }
+void RenderModule::fixedStep(float) {
+    m_collector.recordStep(m_engine);
+}
 
 void RenderModule::draw() {
-    const glm::ivec2 size = m_window.drawableSize();
+    const glm::ivec2 size = m_window->drawableSize();
     const Device* device = m_engine.module<Device>();
     const int quality = device ? device->qualityLevel() : 0;
     const bool shadows = quality >= m_settings.shadowsFromQuality;
     m_renderer->setShadowMapSize(shadows ? m_settings.shadowMapSize : 0);
     m_renderer->beginFrame(size);
     if (m_settings.drawScene) {
-        m_collector.collect(m_engine, *m_renderer, size.y > 0 ? static_cast<float>(size.x) / static_cast<float>(size.y) : 1.0f,
+        m_collector.collect(m_engine, *m_renderer,
+                            size.y > 0 ? static_cast<float>(size.x) / static_cast<float>(size.y) : 1.0f,
                             shadows, m_scene);
         m_renderer->drawScene(m_scene);
     }
@@ -51,13 +60,15 @@ void RenderModule::lateFrame() {
         for (auto& shot : m_screenshots) {
             std::string error;
             const bool ok = m_renderer->writePng(shot.path, &error);
-            if (ok) logInfo("screenshot written to " + shot.path);
-            else logError(error);
+            if (ok)
+                logInfo("screenshot written to " + shot.path);
+            else
+                logError(error);
             if (shot.done) shot.done(ok, error);
         }
         m_screenshots.clear();
     }
-    m_window.swap();
+    m_window->swap();
 }
 
 } // namespace host

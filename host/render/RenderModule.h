@@ -28,9 +28,10 @@ class RenderModule : public EngineModule {
 public:
     using ScreenshotDone = std::function<void(bool ok, const std::string& error)>;
 
-    /// Makes the renderer in the window's context. nullptr with `error` when it cannot.
-    static std::unique_ptr<RenderModule> create(Engine& engine, Window& window, RenderSettings settings = {},
-                                                std::string* error = nullptr);
+    /// Takes the window and makes the renderer in its context. nullptr with `error` when it cannot.
+    static std::unique_ptr<RenderModule> create(Engine& engine, std::unique_ptr<Window> window,
+                                                RenderSettings settings = {}, std::string* error = nullptr);
+    ~RenderModule() override;
 
     /// The next frame drawn is written to `path`; `done` hears how that went.
     void requestScreenshot(std::string path, ScreenshotDone done = {});
@@ -38,7 +39,7 @@ public:
 
     RenderSettings& settings() { return m_settings; }
     Renderer& renderer() { return *m_renderer; }
-    Window& window() { return m_window; }
+    Window& window() { return *m_window; }
     /// What the last frame drew (tests, the benchmark).
     const SceneFrame& lastScene() const { return m_scene; }
     const UiBatch& lastUi() const { return m_ui; }
@@ -49,10 +50,11 @@ public:
     void lateFrame() override;
 
 private:
-    RenderModule(Engine& engine, Window& window, std::unique_ptr<Renderer> renderer, RenderSettings settings);
+    RenderModule(Engine& engine, std::unique_ptr<Window> window, std::unique_ptr<Renderer> renderer,
+                 RenderSettings settings);
 
     Engine& m_engine;
-    Window& m_window;
+    std::unique_ptr<Window> m_window; ///< outlives the renderer: GL objects go before their context
     std::unique_ptr<Renderer> m_renderer;
     RenderSettings m_settings;
     SceneCollector m_collector;

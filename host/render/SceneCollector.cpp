@@ -37,28 +37,37 @@ std::uint32_t nextRandom(std::uint32_t& state) {
     return state;
 }
 
-float unit(std::uint32_t& state) { return static_cast<float>(nextRandom(state) & 0xFFFFFF) / 16777216.0f; }
+float unit(std::uint32_t& state) {
+    return static_cast<float>(nextRandom(state) & 0xFFFFFF) / 16777216.0f;
+}
 
 void walk(SceneObject& o, std::vector<SceneObject*>& out) {
     if (!o.activeInHierarchy()) return;
     out.push_back(&o);
-    for (std::size_t i = 0; i < o.childCount(); ++i) walk(*o.child(i), out);
+    for (std::size_t i = 0; i < o.childCount(); ++i)
+        walk(*o.child(i), out);
 }
 
 } // namespace
 
 bool shapeForMesh(const std::string& mesh, Shape& shape) {
-    if (mesh == "box") shape = Shape::Box;
-    else if (mesh == "cylinder" || mesh == "capsule") shape = Shape::Cylinder;
-    else if (mesh == "plane" || mesh == "quad") shape = Shape::Plane;
-    else if (mesh == "sphere") shape = Shape::Sphere;
-    else return false;
+    if (mesh == "box")
+        shape = Shape::Box;
+    else if (mesh == "cylinder" || mesh == "capsule")
+        shape = Shape::Cylinder;
+    else if (mesh == "plane" || mesh == "quad")
+        shape = Shape::Plane;
+    else if (mesh == "sphere")
+        shape = Shape::Sphere;
+    else
+        return false;
     return true;
 }
 
 void SceneCollector::recordStep(Engine& engine) {
     std::vector<SceneObject*> objects;
-    for (SceneObject* root : engine.roots()) walk(*root, objects);
+    for (SceneObject* root : engine.roots())
+        walk(*root, objects);
     std::unordered_map<const SceneObject*, Tracked> next;
     for (SceneObject* o : objects) {
         if (!isPhysicsBody(*o)) continue;
@@ -90,7 +99,8 @@ glm::mat4 SceneCollector::drawnMatrix(const SceneObject& object, float alpha) co
     return actual;
 }
 
-void SceneCollector::collect(Engine& engine, Renderer& renderer, float aspect, bool shadows, SceneFrame& out) {
+void SceneCollector::collect(Engine& engine, Renderer& renderer, float aspect, bool shadows,
+                             SceneFrame& out) {
     out.cameras.clear();
     out.items.clear();
     out.billboards.clear();
@@ -109,7 +119,8 @@ void SceneCollector::collect(Engine& engine, Renderer& renderer, float aspect, b
         v.view = glm::lookAt(v.position, v.position + v.forward, up);
         const float nearPlane = std::max(0.01f, cam->nearClipPlane);
         const float farPlane = std::max(nearPlane * 2, cam->farClipPlane);
-        v.projection = glm::perspective(glm::radians(std::clamp(cam->fieldOfView, 1.0f, 179.0f)), aspect, nearPlane, farPlane);
+        v.projection = glm::perspective(glm::radians(std::clamp(cam->fieldOfView, 1.0f, 179.0f)), aspect,
+                                        nearPlane, farPlane);
         v.background = cam->backgroundColor;
         out.cameras.push_back(v);
     }
@@ -132,7 +143,8 @@ void SceneCollector::collect(Engine& engine, Renderer& renderer, float aspect, b
         if (!shapeForMesh(r->mesh, item.shape)) {
             // Mesh files are not drawn yet: a box keeps the object visible where it is.
             if (m_warnedMeshes.insert(r->mesh).second)
-                logWarning("mesh \"" + r->mesh + "\" (on " + r->object().path() + ") is not a primitive; drawn as a box");
+                logWarning("mesh \"" + r->mesh + "\" (on " + r->object().path() +
+                           ") is not a primitive; drawn as a box");
             item.shape = Shape::Box;
         }
         item.model = drawnMatrix(r->object(), alpha);
@@ -156,7 +168,8 @@ void SceneCollector::collectParticles(Engine& engine, float dt, SceneFrame& out)
     std::unordered_map<const ParticleSystem*, Emitter> live;
     for (ParticleSystem* ps : engine.findComponents<ParticleSystem>()) {
         auto it = m_emitters.find(ps);
-        Emitter e = (it != m_emitters.end() && it->second.system.get() == ps) ? std::move(it->second) : Emitter{};
+        Emitter e =
+            (it != m_emitters.end() && it->second.system.get() == ps) ? std::move(it->second) : Emitter{};
         if (!e.system) {
             e.system = ps;
             e.seed = 0x9E3779B9u ^ static_cast<std::uint32_t>(live.size() + 1) * 2654435761u;

@@ -85,13 +85,16 @@ void UiBatch::radial(glm::vec2 min, glm::vec2 max, float fill, RadialOrigin orig
     m_runs.back().count += static_cast<std::uint32_t>(3 * steps);
 }
 
-void UiBatch::rotatedQuad(glm::vec2 centre, glm::vec2 half, float degrees, const Color& color, TextureId texture) {
+void UiBatch::rotatedQuad(glm::vec2 centre, glm::vec2 half, float degrees, const Color& color,
+                          TextureId texture) {
     if (color.a <= 0) return;
     begin(texture);
     const glm::vec4 c = rgba(color);
     // y points down on screen, so a positive angle turns clockwise as seen.
     const float a = glm::radians(degrees), cs = std::cos(a), sn = std::sin(a);
-    auto at = [&](glm::vec2 local) { return centre + glm::vec2(local.x * cs - local.y * sn, local.x * sn + local.y * cs); };
+    auto at = [&](glm::vec2 local) {
+        return centre + glm::vec2(local.x * cs - local.y * sn, local.x * sn + local.y * cs);
+    };
     const glm::vec2 p0 = at(-half), p1 = at({half.x, -half.y}), p2 = at(half), p3 = at({-half.x, half.y});
     vertex(p0, {0, 0}, c);
     vertex(p1, {1, 0}, c);

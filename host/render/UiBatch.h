@@ -39,7 +39,8 @@ public:
     void radial(glm::vec2 min, glm::vec2 max, float fill, RadialOrigin origin, bool clockwise,
                 const Color& color, TextureId texture = 0);
     /// A box turned `degrees` clockwise about its centre (the steering wheel).
-    void rotatedQuad(glm::vec2 centre, glm::vec2 halfSize, float degrees, const Color& color, TextureId texture = 0);
+    void rotatedQuad(glm::vec2 centre, glm::vec2 halfSize, float degrees, const Color& color,
+                     TextureId texture = 0);
     /// A frame `thickness` pixels wide just outside the box.
     void outline(glm::vec2 min, glm::vec2 max, float thickness, const Color& color);
     void text(const Font& font, TextureId atlas, std::string_view utf8, glm::vec2 min, glm::vec2 max,

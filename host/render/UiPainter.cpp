@@ -76,8 +76,8 @@ private:
         o.valign = TextVAlign::Middle;
         o.wrap = false;
         const float pad = o.size * 0.4f;
-        m_batch.text(m_renderer.font(), m_renderer.fontAtlas(), text, {s.min.x + pad, s.min.y}, {s.max.x - pad, s.max.y}, o,
-                     color);
+        m_batch.text(m_renderer.font(), m_renderer.fontAtlas(), text, {s.min.x + pad, s.min.y},
+                     {s.max.x - pad, s.max.y}, o, color);
     }
 
     void image(const Image& img, const Screen& s, const Selectable* control) {
@@ -89,7 +89,9 @@ private:
         }
         const float f = img.fillAmount();
         switch (img.fillMethod) {
-        case FillMethod::None: m_batch.quad(s.min, s.max, c, tex); break;
+        case FillMethod::None:
+            m_batch.quad(s.min, s.max, c, tex);
+            break;
         case FillMethod::Horizontal:
             m_batch.quad(s.min, {s.min.x + (s.max.x - s.min.x) * f, s.max.y}, c, tex, {0, 0}, {f, 1});
             break;
@@ -97,7 +99,9 @@ private:
             // Fills from the bottom up.
             m_batch.quad({s.min.x, s.max.y - (s.max.y - s.min.y) * f}, s.max, c, tex, {0, 1 - f}, {1, 1});
             break;
-        case FillMethod::Radial360: m_batch.radial(s.min, s.max, f, RadialOrigin::Top, true, c, tex); break;
+        case FillMethod::Radial360:
+            m_batch.radial(s.min, s.max, f, RadialOrigin::Top, true, c, tex);
+            break;
         }
     }
 
@@ -116,7 +120,8 @@ private:
         const float track = std::max(2.0f, h * 0.3f), mid = (s.min.y + s.max.y) * 0.5f;
         m_batch.quad({s.min.x, mid - track * 0.5f}, {x, mid + track * 0.5f}, tinted({0.2f, 0.6f, 1, 1}, &sl));
         const float r = h * 0.5f;
-        m_batch.radial({x - r, mid - r}, {x + r, mid + r}, 1, RadialOrigin::Top, true, tinted(Color::white(), &sl));
+        m_batch.radial({x - r, mid - r}, {x + r, mid + r}, 1, RadialOrigin::Top, true,
+                       tinted(Color::white(), &sl));
     }
 
     void scrollbar(const Scrollbar& sb, const Screen& s) {
@@ -152,17 +157,20 @@ private:
             if (auto* d = dynamic_cast<const Dropdown*>(control)) {
                 label(d->selectedText(), s, 0.5f, tinted(Color::black(), d));
                 const float h = s.max.y - s.min.y;
-                m_batch.text(m_renderer.font(), m_renderer.fontAtlas(), "\u25BC", {s.max.x - h, s.min.y}, s.max,
-                             {h * 0.4f, TextAlign::Center, TextVAlign::Middle, false, 1}, tinted(Color::black(), d));
+                m_batch.text(m_renderer.font(), m_renderer.fontAtlas(), "\u25BC", {s.max.x - h, s.min.y},
+                             s.max, {h * 0.4f, TextAlign::Center, TextVAlign::Middle, false, 1},
+                             tinted(Color::black(), d));
             }
         }
         if (const Outline* ol = o.getComponent<Outline>(); ol && ol->enabled()) {
-            const float t = std::max(2.0f, std::max(std::abs(ol->effectDistance.x), std::abs(ol->effectDistance.y)) * m_scale);
+            const float t = std::max(
+                2.0f, std::max(std::abs(ol->effectDistance.x), std::abs(ol->effectDistance.y)) * m_scale);
             m_batch.outline(s.min, s.max, t, ol->effectColor);
         }
         const bool clips = o.getComponent<PagedScroller>() != nullptr;
         if (clips) m_batch.pushClip(s.min, s.max);
-        for (std::size_t i = 0; i < o.childCount(); ++i) node(*o.child(i));
+        for (std::size_t i = 0; i < o.childCount(); ++i)
+            node(*o.child(i));
         if (clips) m_batch.popClip();
     }
 
@@ -175,7 +183,8 @@ private:
 
 } // namespace
 
-void paintUi(Engine& engine, Renderer& renderer, const UiPointer* pointer, glm::vec2 screenSize, UiBatch& out) {
+void paintUi(Engine& engine, Renderer& renderer, const UiPointer* pointer, glm::vec2 screenSize,
+             UiBatch& out) {
     out.clear();
     std::vector<Canvas*> canvases = engine.findComponents<Canvas>();
     std::erase_if(canvases, [](const Canvas* c) { return !c->isActiveAndEnabled(); });

@@ -18,6 +18,7 @@ class UiPointer;
 
 /// Fills `out` for a screen of `screenSize` pixels. `pointer` (may be null) gives the hover,
 /// pressed and open-list states.
-void paintUi(Engine& engine, Renderer& renderer, const UiPointer* pointer, glm::vec2 screenSize, UiBatch& out);
+void paintUi(Engine& engine, Renderer& renderer, const UiPointer* pointer, glm::vec2 screenSize,
+             UiBatch& out);
 
 } // namespace host
