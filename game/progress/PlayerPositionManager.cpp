@@ -43,8 +43,7 @@ void PlayerPositionManager::setPlayerPosition(int levelIndex) {
         } else if (!marker) {
             progress::reportMissing(*this, "playerPositions/" + std::to_string(i));
         }
-        // The truck subsystem activates and tunes the placed truck here:
-        // TruckSwitchManager.instance.activatetruck().
+        // Truck seam: game/truck's TruckSwitchManager::instance->activatetruck() is called here.
         showHideLevelItems(currentLevel);
         progress::setActive(blockOut, false, *this, "blockOut");
     }

@@ -241,13 +241,19 @@ TEST_F(LevelRun, RestartReloadsTheLevelWithTheCountdownStopped) {
     EXPECT_EQ(clock(), "00:01:29");
 }
 
-TEST_F(LevelRun, BackToMainLoadsTheMenusThroughItsOverlay) {
+TEST_F(LevelRun, BackToMainLoadsTheMenusAndTheRunStateCrossesTheLoad) {
     startLevel(4);
+    gm().hideObjective();
+    engine.runSeconds(1.0f, 0.02f);
     gm().pauseGame();
+    const float remainder = TimeManager::maxTime;
     gm().backToMain();
     EXPECT_TRUE(shown("BackLoad"));
     EXPECT_TRUE(runUntilScene("startMenu"));
     EXPECT_EQ(PlayerPositionManager::currentLevel, 4);
+    EXPECT_TRUE(TimeManager::isTimerPaused);
+    EXPECT_EQ(TimeManager::maxTime, remainder);
+    EXPECT_LT(remainder, 104.0f);
 }
 
 TEST_F(LevelRun, CountdownFirstFrameShowsTheTruncatedRemainder) {
