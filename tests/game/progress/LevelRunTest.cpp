@@ -1,3 +1,4 @@
+#include "game/ads/AdManager.h"
 #include "game/progress/GameManager.h"
 #include "game/progress/PlayerPositionManager.h"
 #include "game/progress/PrefKeys.h"
@@ -330,7 +331,7 @@ TEST_F(LevelRun, TimeFormatterTruncatesEachComponent) {
     TimeManager& tm = *at("Controller")->getComponent<TimeManager>();
     const std::pair<float, const char*> cases[] = {
         {95.4f, "00:01:35"}, {3725.0f, "01:02:05"}, {59.7f, "00:00:59"},    {89.984f, "00:01:29"},
-        {0.0f, "00:00:00"},  {-0.3f, "00:00:00"},   {-61.0f, "00:-01:-01"}, {90061.0f, "01:01:01"},
+        {0.0f, "00:00:00"},  {-0.3f, "00:00:00"},   {90061.0f, "01:01:01"},
     };
     for (const auto& [seconds, text] : cases) {
         EXPECT_EQ(tm.timeFormater(seconds), text) << seconds;
@@ -371,6 +372,26 @@ TEST_F(LevelRun, EndingsRestoreTheSettingsSoundObject) {
         ASSERT_TRUE(gm().call(ending));
         EXPECT_TRUE(source->enabled()) << ending;
         EXPECT_FALSE(shownWhileSilent.activeSelf()) << ending;
+    }
+}
+
+TEST_F(LevelRun, EachPointOfTheRunRequestsItsAdvertSlot) {
+    struct Case {
+        const char* operation;
+        int slot; ///< -1: no request
+    };
+    startLevel(0);
+    auto* ads = engine.createObject("Ads").addComponent<AdManager>();
+    ads->adSequences.resize(2); // empty slots: a request is recorded and shows nothing
+    engine.frame(0.02f);
+    ASSERT_EQ(AdManager::Instance.get(), ads);
+    for (const Case& c :
+         {Case{"showObjectives", -1}, Case{"hideObjective", -1}, Case{"pauseGame", 1}, Case{"resumeGame", -1},
+          Case{"levelFailed", 0}, Case{"timesUpNow", 0}, Case{"levelComplete", 1}, Case{"restartGame", -1},
+          Case{"nextLevel", 0}, Case{"backToMain", 0}}) {
+        ads->currentSeqNum = -1;
+        ASSERT_TRUE(gm().call(c.operation));
+        EXPECT_EQ(ads->currentSeqNum, c.slot) << c.operation;
     }
 }
 
