@@ -37,6 +37,12 @@ UiHit UiHitTest::pick(Canvas& canvas, glm::vec2 canvasPoint) {
     return hit;
 }
 
+UiHit UiHitTest::pickScreen(Engine& engine, glm::vec2 screenPoint, glm::vec2 screenSize) {
+    for (Canvas* c : engine.findComponents<Canvas>())
+        c->setScreenSize(screenSize);
+    return pickScreen(engine, screenPoint);
+}
+
 UiHit UiHitTest::pickScreen(Engine& engine, glm::vec2 screenPoint) {
     std::vector<Canvas*> canvases = engine.findComponents<Canvas>();
     // Higher sorting order first; on a tie the later canvas in scene order is drawn on top.

@@ -24,8 +24,12 @@ class UiHitTest {
 public:
     /// The topmost target of one canvas at a canvas-space point.
     static UiHit pick(Canvas& canvas, glm::vec2 canvasPoint);
-    /// The topmost target of all active canvases at a screen point (pixels, origin top-left).
+    /// The topmost target of all active canvases at a screen point (pixels, origin top-left),
+    /// each canvas scaled to the screen size it was last given.
     static UiHit pickScreen(Engine& engine, glm::vec2 screenPoint);
+    /// The same on a screen of `screenSize` pixels, which every canvas is given first (canvases
+    /// loaded since the window last set their size then scale correctly too).
+    static UiHit pickScreen(Engine& engine, glm::vec2 screenPoint, glm::vec2 screenSize);
 };
 
 } // namespace host

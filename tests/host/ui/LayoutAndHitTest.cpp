@@ -98,6 +98,10 @@ TEST_F(Layout, HigherSortingOrderCanvasesTakeTapsFirst) {
     engine.find("Popup")->setActive(false);
     EXPECT_EQ(host::UiHitTest::pickScreen(engine, centre).selectable,
               engine.findPath("Hud/Pause")->getComponent<host::Button>());
+    // On a screen twice the size the same spot is twice as far from the corner.
+    EXPECT_EQ(host::UiHitTest::pickScreen(engine, centre * 2.0f, {2560, 1440}).selectable,
+              engine.findPath("Hud/Pause")->getComponent<host::Button>());
+    EXPECT_FALSE(host::UiHitTest::pickScreen(engine, centre));
 }
 
 } // namespace
