@@ -3,13 +3,10 @@
 // at random, and a download button that opens the shown game's store link when online.
 #include "host/core/Component.h"
 #include "host/core/Reflection.h"
+#include "host/ui/Image.h"
 
 #include <string>
 #include <vector>
-
-namespace host {
-class Image;
-}
 
 class GameAds : public host::Component {
 public:

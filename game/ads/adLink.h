@@ -2,12 +2,9 @@
 // A house-advert panel whose close button appears three seconds (game time) after it opens.
 #include "host/core/Component.h"
 #include "host/core/Reflection.h"
+#include "host/core/SceneObject.h"
 
 #include <string>
-
-namespace host {
-class SceneObject;
-}
 
 class adLink : public host::Component {
 public:

@@ -2,14 +2,11 @@
 // The connectivity test and the no-network panel, used by every button that needs the network.
 // The test reads only the device's reachability state; nothing is sent.
 #include "host/core/Component.h"
+#include "host/core/Engine.h"
 #include "host/core/Reflection.h"
+#include "host/core/SceneObject.h"
 
 #include <string_view>
-
-namespace host {
-class Engine;
-class SceneObject;
-} // namespace host
 
 class ConnectionavailabiltyModified : public host::Component {
 public:
