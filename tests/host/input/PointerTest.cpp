@@ -3,6 +3,7 @@
 #include "host/input/InputModule.h"
 #include "host/input/SteeringWheel.h"
 #include "host/input/TouchControl.h"
+#include "host/ui/Button.h"
 #include "host/ui/PagedScroller.h"
 #include "tests/host/input/MenuFixture.h"
 
