@@ -108,7 +108,7 @@ TEST_F(Drawn, TheActiveCameraDrawsTheBoxesInFrontOfIt) {
     const glm::ivec3 centre = at(rgb, {640, 360}), corner = at(rgb, {5, 5});
     EXPECT_EQ(corner, glm::ivec3(0, 0, 255));
     EXPECT_GT(centre.r, 60) << "a lit white box";
-    EXPECT_EQ(centre.r, centre.g);
+    EXPECT_NEAR(centre.r, centre.g, 12) << "white under a slightly warm sun";
 }
 
 } // namespace
