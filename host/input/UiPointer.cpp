@@ -68,6 +68,7 @@ float UiPointer::swipeOffset(const PagedScroller& scroller) const {
 }
 
 void UiPointer::update(Engine& engine, const InputState& input) {
+    m_screen = input.windowSize();
     // Captures whose control or scroller has gone are dropped; a held touch control is released.
     std::erase_if(m_captures,
                   [](const auto& entry) { return !entry.second.control && !entry.second.scroller; });
@@ -77,7 +78,7 @@ void UiPointer::update(Engine& engine, const InputState& input) {
         if (p.released) release(engine, p.id, p.position, p.pressPosition);
     }
     layoutScrollers(engine);
-    const UiHit hover = UiHitTest::pickScreen(engine, input.mousePosition());
+    const UiHit hover = UiHitTest::pickScreen(engine, input.mousePosition(), m_screen);
     m_hovered = hover.selectable && hover.selectable->isInteractable() ? hover.selectable : nullptr;
 }
 
@@ -140,7 +141,7 @@ void UiPointer::press(Engine& engine, long long id, glm::vec2 screen) {
         m_captures[id].cancelled = true;
         return;
     }
-    const UiHit hit = UiHitTest::pickScreen(engine, screen);
+    const UiHit hit = UiHitTest::pickScreen(engine, screen, m_screen);
     Capture c;
     if (!hit) {
         m_captures.erase(id);
@@ -215,7 +216,7 @@ void UiPointer::release(Engine& engine, long long id, glm::vec2 screen, glm::vec
     if (auto* t = dynamic_cast<TouchControl*>(control)) t->release();
     if (auto* w = dynamic_cast<SteeringWheel*>(control)) w->letGo();
     if (c.cancelled || !control || !control->isInteractable()) return;
-    const UiHit hit = UiHitTest::pickScreen(engine, screen);
+    const UiHit hit = UiHitTest::pickScreen(engine, screen, m_screen);
     if (hit.selectable != control) return;
     if (auto* b = dynamic_cast<Button*>(control)) b->click();
     if (auto* d = dynamic_cast<Dropdown*>(control)) m_open = d;
