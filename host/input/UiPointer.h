@@ -70,7 +70,7 @@ private:
     std::unordered_map<long long, Capture> m_captures;
     std::unordered_map<const PagedScroller*, std::vector<PageHome>> m_pageHomes;
     std::unordered_map<const PagedScroller*, float> m_swipe; ///< canvas pixels the pages follow a finger
-    glm::vec2 m_screen{1280, 720}; ///< window pixels of this frame
+    glm::vec2 m_screen{1280, 720};                           ///< window pixels of this frame
     Ref<Selectable> m_hovered;
     Ref<Dropdown> m_open;
 };

@@ -289,12 +289,24 @@ std::unique_ptr<Renderer> Renderer::create(std::string* error) {
         if (error) *error = fontError;
         return nullptr;
     }
-    // Coverage goes to alpha over white, so text draws through the same shader as pictures.
-    std::vector<std::uint8_t> rgba(r->m_font->atlas().size() * 4, 255);
-    for (std::size_t i = 0; i < r->m_font->atlas().size(); ++i)
-        rgba[i * 4 + 3] = r->m_font->atlas()[i];
-    r->m_fontTexture =
-        r->createTexture(r->m_font->atlasWidth(), r->m_font->atlasHeight(), rgba.data(), false);
+    // Coverage goes to alpha over white (a swizzle, so one byte a texel is uploaded), and text
+    // draws through the same shader as pictures. No mipmaps: building them for the atlas costs
+    // more start-up time on a software renderer than everything else together.
+    GLuint atlas = 0;
+    glGenTextures(1, &atlas);
+    glBindTexture(GL_TEXTURE_2D, atlas);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, r->m_font->atlasWidth(), r->m_font->atlasHeight(), 0, GL_RED,
+                 GL_UNSIGNED_BYTE, r->m_font->atlas().data());
+    const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+    for (int i = 0; i < 4; ++i)
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R + i, swizzle[i]);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    r->m_textures.push_back(atlas);
+    r->m_fontTexture = static_cast<TextureId>(r->m_textures.size() - 1);
     return r;
 }
 

@@ -12,6 +12,7 @@
 #include "host/core/SceneObject.h"
 #include "host/device/Device.h"
 #include "host/input/InputModule.h"
+#include "host/prefs/PrefsStore.h"
 #include "host/render/Light.h"
 #include "host/render/RegisterRender.h"
 #include "host/render/RenderModule.h"
@@ -59,16 +60,18 @@ void part(host::Engine& e, host::SceneObject* parent, const char* mesh, glm::vec
 
 /// A level: ground, a road, 300 buildings, a truck with trailer and nitro flames, a HUD.
 void buildLevel(host::Engine& e) {
-    const auto ground = paint(0.35f, 0.55f, 0.3f), road = paint(0.25f, 0.25f, 0.27f), wall = paint(0.7f, 0.68f, 0.6f),
-               roof = paint(0.55f, 0.25f, 0.2f), cab = paint(0.9f, 0.15f, 0.1f), tyre = paint(0.08f, 0.08f, 0.08f);
+    const auto ground = paint(0.35f, 0.55f, 0.3f), road = paint(0.25f, 0.25f, 0.27f),
+               wall = paint(0.7f, 0.68f, 0.6f), roof = paint(0.55f, 0.25f, 0.2f),
+               cab = paint(0.9f, 0.15f, 0.1f), tyre = paint(0.08f, 0.08f, 0.08f);
     part(e, nullptr, "plane", {0, 0, 0}, {600, 1, 600}, ground);
     part(e, nullptr, "box", {0, 0.02f, 0}, {12, 0.04f, 600}, road);
     for (int i = 0; i < 150; ++i)
         for (int side : {-1, 1}) {
             const float z = -300.0f + 4.0f * static_cast<float>(i);
             const float h = 4.0f + static_cast<float>((i * 7 + side * 3) % 9);
-            part(e, nullptr, i % 3 ? "box" : "cylinder", {side * (14.0f + static_cast<float>(i % 4) * 3), h / 2, z},
-                 {6, h, 3.5f}, i % 2 ? wall : roof);
+            part(e, nullptr, i % 3 ? "box" : "cylinder",
+                 {side * (14.0f + static_cast<float>(i % 4) * 3), h / 2, z}, {6, h, 3.5f},
+                 i % 2 ? wall : roof);
         }
     auto& truck = e.createObject("Truck");
     truck.transform().setPosition({0, 0, 0});
@@ -141,7 +144,8 @@ struct Rig {
         host::registerRenderClasses();
         std::string error;
         auto window = host::Window::open(offscreen(), &error);
-        if (window) render = &engine.addModule(host::RenderModule::create(engine, std::move(window), {}, &error));
+        if (window)
+            render = &engine.addModule(host::RenderModule::create(engine, std::move(window), {}, &error));
         host::Device::of(engine).setQualityLevel(quality);
     }
 };
@@ -152,8 +156,6 @@ void frameLoop(benchmark::State& state, host::RenderModule& render) {
         render.renderer().finish();
         render.window().swap();
     }
-    state.counters["ms"] = benchmark::Counter(static_cast<double>(state.iterations()) * 1e-3,
-                                              benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_EmptyClearedFrame(benchmark::State& state) {
@@ -162,7 +164,7 @@ void BM_EmptyClearedFrame(benchmark::State& state) {
     rig.render->settings().drawScene = rig.render->settings().drawUi = false;
     frameLoop(state, *rig.render);
 }
-BENCHMARK(BM_EmptyClearedFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EmptyClearedFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void levelFrame(benchmark::State& state, int quality, bool scene, bool ui) {
     Rig rig(quality);
@@ -175,14 +177,20 @@ void levelFrame(benchmark::State& state, int quality, bool scene, bool ui) {
     state.counters["draws"] = rig.render->renderer().stats().drawCalls;
 }
 
-void BM_LevelSceneDefaultQuality(benchmark::State& state) { levelFrame(state, 0, true, true); }
-BENCHMARK(BM_LevelSceneDefaultQuality)->Unit(benchmark::kMillisecond);
+void BM_LevelSceneDefaultQuality(benchmark::State& state) {
+    levelFrame(state, 0, true, true);
+}
+BENCHMARK(BM_LevelSceneDefaultQuality)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_LevelSceneWithShadows(benchmark::State& state) { levelFrame(state, 1, true, true); }
-BENCHMARK(BM_LevelSceneWithShadows)->Unit(benchmark::kMillisecond);
+void BM_LevelSceneWithShadows(benchmark::State& state) {
+    levelFrame(state, 1, true, true);
+}
+BENCHMARK(BM_LevelSceneWithShadows)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_UiOnly(benchmark::State& state) { levelFrame(state, 0, false, true); }
-BENCHMARK(BM_UiOnly)->Unit(benchmark::kMillisecond);
+void BM_UiOnly(benchmark::State& state) {
+    levelFrame(state, 0, false, true);
+}
+BENCHMARK(BM_UiOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_StartupBareSdlWindow(benchmark::State& state) {
     const host::WindowConfig c = offscreen();
@@ -192,7 +200,8 @@ void BM_StartupBareSdlWindow(benchmark::State& state) {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-        SDL_Window* w = SDL_CreateWindow("bare", 0, 0, c.size.x, c.size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        SDL_Window* w =
+            SDL_CreateWindow("bare", 0, 0, c.size.x, c.size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         SDL_GLContext ctx = SDL_GL_CreateContext(w);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -203,7 +212,7 @@ void BM_StartupBareSdlWindow(benchmark::State& state) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 }
-BENCHMARK(BM_StartupBareSdlWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupBareSdlWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_StartupToFirstMenuFrame(benchmark::State& state) {
     menu_fixture::registerClasses();
@@ -221,7 +230,7 @@ void BM_StartupToFirstMenuFrame(benchmark::State& state) {
         render.renderer().finish();
     }
 }
-BENCHMARK(BM_StartupToFirstMenuFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupToFirstMenuFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

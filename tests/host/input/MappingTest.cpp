@@ -12,7 +12,8 @@ namespace {
 
 host::DriveCommand mapKeys(std::initializer_list<SDL_Scancode> keys) {
     host::InputState s;
-    for (SDL_Scancode k : keys) s.setKey(k, true);
+    for (SDL_Scancode k : keys)
+        s.setKey(k, true);
     return host::mapKeysAndPad(s, host::InputBindings::defaults());
 }
 
@@ -46,7 +47,8 @@ TEST(Mapping, ControllerTriggersAndStickWithADeadzone) {
     struct Case {
         float stick, expectedSteer;
     };
-    for (const Case c : {Case{0.1f, 0}, Case{-0.15f, 0}, Case{1.0f, 1}, Case{-1.0f, -1}, Case{0.575f, 0.5f}}) {
+    for (const Case c :
+         {Case{0.1f, 0}, Case{-0.15f, 0}, Case{1.0f, 1}, Case{-1.0f, -1}, Case{0.575f, 0.5f}}) {
         s.setPadAxis(host::PadAxis::LeftX, c.stick);
         EXPECT_NEAR(host::mapKeysAndPad(s, b).steer, c.expectedSteer, 1e-5f) << "stick " << c.stick;
     }
@@ -75,7 +77,8 @@ TEST(Bindings, FirstRunWritesTheDefaultsAndALaterRunReadsTheEdits) {
     dir.write("config/truckgame/controls.json", R"({"keys": {"throttle": ["I"]}, "deadzone": 0.3})");
     const auto b = host::InputBindings::loadOrCreate(path, &error);
     EXPECT_EQ(error, "");
-    EXPECT_EQ(b.keys[static_cast<std::size_t>(host::DriveAction::Throttle)], std::vector<int>{SDL_SCANCODE_I});
+    EXPECT_EQ(b.keys[static_cast<std::size_t>(host::DriveAction::Throttle)],
+              std::vector<int>{SDL_SCANCODE_I});
     EXPECT_EQ(b.keys[static_cast<std::size_t>(host::DriveAction::Brake)],
               host::InputBindings::defaults().keys[static_cast<std::size_t>(host::DriveAction::Brake)]);
     EXPECT_FLOAT_EQ(b.deadzone, 0.3f);
@@ -90,8 +93,10 @@ TEST(Bindings, ABadFileNamesThePlaceAndLeavesTheDefaultsInForce) {
         {"[1, 2]", "controls.json: not a JSON object"},
         {R"({"keys": {"fly": ["F"]}})", "controls.json: /keys/fly: unknown action"},
         {R"({"keys": {"brake": ["NoSuchKey"]}})", "controls.json: /keys/brake: unknown key \"NoSuchKey\""},
-        {R"({"gamepad": {"nitro": ["z"]}})", "controls.json: /gamepad/nitro: unknown controller button \"z\""},
-        {R"({"deadzone": 1.5})", "controls.json: /deadzone: expected a number from 0 up to (not including) 1"},
+        {R"({"gamepad": {"nitro": ["z"]}})",
+         "controls.json: /gamepad/nitro: unknown controller button \"z\""},
+        {R"({"deadzone": 1.5})",
+         "controls.json: /deadzone: expected a number from 0 up to (not including) 1"},
         {R"({"mouse": {}})", "controls.json: /mouse: unknown section (expected keys, gamepad or deadzone)"},
     };
     for (const Case& c : cases) {

@@ -29,7 +29,9 @@ public:
 };
 
 /// Screen pixels (top-left origin) of a canvas point on a 1280x720 window.
-inline glm::vec2 screenPoint(float x, float y) { return {x, 720 - y}; }
+inline glm::vec2 screenPoint(float x, float y) {
+    return {x, 720 - y};
+}
 
 constexpr const char* menuScene = R"({"objects": [
   {"name": "Menu", "components": [{"type": "TapRecorder"}]},

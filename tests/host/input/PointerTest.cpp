@@ -31,7 +31,9 @@ protected:
         input->state().pointerUp(-1, at);
         engine.frame(1.0f / 60);
     }
-    std::vector<std::string>& calls() { return engine.find("Menu")->getComponent<menu_fixture::TapRecorder>()->calls; }
+    std::vector<std::string>& calls() {
+        return engine.find("Menu")->getComponent<menu_fixture::TapRecorder>()->calls;
+    }
 
     testing_support::TestContent content;
     host::Engine engine{{content.root().string(), nullptr}};

@@ -1,7 +1,7 @@
 // Pure geometry of the UI batch, primitive meshes and text layout: no GL needed.
+#include "host/render/UiBatch.h"
 #include "host/render/Font.h"
 #include "host/render/MeshData.h"
-#include "host/render/UiBatch.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +12,13 @@ TEST(Shapes, EveryTriangleFacesOutwardAndMatchesItsNormals) {
         const host::MeshData m = host::makeShape(shape, 12);
         ASSERT_EQ(m.indices.size() % 3, 0u);
         for (std::size_t i = 0; i < m.indices.size(); i += 3) {
-            const auto& a = m.vertices[m.indices[i]], &b = m.vertices[m.indices[i + 1]], &c = m.vertices[m.indices[i + 2]];
+            const auto &a = m.vertices[m.indices[i]], &b = m.vertices[m.indices[i + 1]],
+                       &c = m.vertices[m.indices[i + 2]];
             const glm::vec3 n = glm::cross(b.position - a.position, c.position - a.position);
             if (glm::length(n) < 1e-7f) continue; // the sphere's pole rows
             const glm::vec3 centroid = (a.position + b.position + c.position) / 3.0f;
-            EXPECT_GT(glm::dot(n, centroid), 0) << "shape " << static_cast<int>(shape) << " triangle " << i / 3;
+            EXPECT_GT(glm::dot(n, centroid), 0)
+                << "shape " << static_cast<int>(shape) << " triangle " << i / 3;
             EXPECT_GT(glm::dot(n, a.normal + b.normal + c.normal), 0);
         }
     }
@@ -25,11 +27,15 @@ TEST(Shapes, EveryTriangleFacesOutwardAndMatchesItsNormals) {
 }
 
 TEST(Utf8, MalformedBytesBecomeReplacementCharactersAndNothingIsReadPastTheEnd) {
-    EXPECT_EQ(host::decodeUtf8("Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC"), U"Grüße €");
+    EXPECT_EQ(host::decodeUtf8("Gr\xC3\xBC\xC3\x9F"
+                               "e \xE2\x82\xAC"),
+              U"Grüße €");
     EXPECT_EQ(host::decodeUtf8("a\xC3"), U"a\uFFFD") << "cut off in the middle of a character";
     EXPECT_EQ(host::decodeUtf8("\xC0\xAF"), U"\uFFFD\uFFFD") << "overlong form";
     EXPECT_EQ(host::decodeUtf8("\xED\xA0\x80"), U"\uFFFD\uFFFD\uFFFD") << "surrogate";
-    EXPECT_EQ(host::decodeUtf8("\xFF" "b"), U"\uFFFDb");
+    EXPECT_EQ(host::decodeUtf8("\xFF"
+                               "b"),
+              U"\uFFFDb");
 }
 
 TEST(TextLayout, WrapsAtSpacesAlignsAndKeepsLongWordsWhole) {
@@ -75,7 +81,8 @@ TEST(UiBatch, RunsSplitOnTextureAndClipAndRadialFillsSweepTheirShare) {
     // A clockwise quarter from the top covers the upper-right quarter of the box (y down).
     float area = 0;
     for (std::size_t i = 0; i < r.vertices().size(); i += 3) {
-        const glm::vec2 a = r.vertices()[i].position, p = r.vertices()[i + 1].position, q = r.vertices()[i + 2].position;
+        const glm::vec2 a = r.vertices()[i].position, p = r.vertices()[i + 1].position,
+                        q = r.vertices()[i + 2].position;
         area += std::abs((p.x - a.x) * (q.y - a.y) - (q.x - a.x) * (p.y - a.y)) / 2;
         for (int k = 0; k < 3; ++k) {
             EXPECT_GE(r.vertices()[i + static_cast<std::size_t>(k)].position.x, 50 - 1e-3f);
