@@ -21,10 +21,7 @@ void LoadingManager::startLoading() {
 }
 
 host::Sequence LoadingManager::waitForLoad() {
-    // A named awaiter, not a temporary: g++ 12 destroys a temporary awaiter twice when the
-    // sequence is ended while suspended on it (the overlay's scene being replaced).
-    host::WaitUntil loadDone{[load = asyncOper] { return load->isDone(); }};
-    co_await loadDone;
+    co_await host::WaitUntil{[this] { return asyncOper && asyncOper->isDone(); }};
 }
 
 void LoadingManager::update() {

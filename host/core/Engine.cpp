@@ -79,7 +79,7 @@ void Engine::frame(float realDelta) {
     m_time.unscaledTime += realDelta;
     m_time.deltaTime = std::min(realDelta, m_time.maximumDeltaTime) * m_time.timeScale;
 
-    for (auto& m : m_modules) m->frameBegin();
+    forEachModule([](EngineModule& m) { m.frameBegin(); });
     m_scenes->frameBegin();
     startPending();
 
@@ -90,7 +90,7 @@ void Engine::frame(float realDelta) {
         m_time.fixedTime += step;
         m_time.inFixedStep = true;
         dispatch(FixedHook);
-        for (auto& m : m_modules) m->fixedStep(static_cast<float>(step));
+        forEachModule([&](EngineModule& m) { m.fixedStep(static_cast<float>(step)); });
         m_time.inFixedStep = false;
         startPending();
     }
@@ -100,7 +100,7 @@ void Engine::frame(float realDelta) {
     runScheduled();
     runSequences();
     dispatch(LateHook);
-    for (auto& m : m_modules) m->lateFrame();
+    forEachModule([](EngineModule& m) { m.lateFrame(); });
     endOfFrame();
 }
 
@@ -161,7 +161,8 @@ void Engine::startPending() {
             Component* c = ref.get();
             if (!c || !c->m_pendingStart) continue;
             c->m_pendingStart = false;
-            if (!c->m_live || c->m_started) continue;
+            // An object destroyed since it was enabled (even in its own awake) is never started.
+            if (!c->m_live || c->m_started || c->object().destroyRequested()) continue;
             c->m_started = true;
             c->start();
             if (c->m_live) list(*c);
@@ -172,7 +173,9 @@ void Engine::startPending() {
 // ---- component and object lifecycle ---------------------------------------------------------
 
 void Engine::enableComponent(Component& c) {
-    if (c.m_live || !c.m_enabled || !c.m_awoken || c.m_destroyRequested || !c.object().activeInHierarchy()) return;
+    if (c.m_live || !c.m_enabled || !c.m_awoken || c.m_destroyRequested || c.object().destroyRequested() ||
+        !c.object().activeInHierarchy())
+        return;
     c.m_live = true;
     c.onEnable();
     if (!c.m_live) return; // disabled itself
@@ -316,7 +319,7 @@ void Engine::teardown(SceneObject& object) {
         if (c.m_awoken) c.onDestroy();
     }
     for (std::size_t i = 0; i < object.m_children.size(); ++i) teardown(*object.m_children[i]);
-    for (auto& m : m_modules) m->objectDestroyed(object);
+    forEachModule([&](EngineModule& m) { m.objectDestroyed(object); });
 }
 
 void Engine::destroyNow(SceneObject& object) {

@@ -149,6 +149,11 @@ private:
     void collectActivationChanges(SceneObject& o, bool parentActive, std::vector<SceneObject*>& woke,
                                   std::vector<SceneObject*>& slept);
     void killSequencesOf(const SceneObject& subtree);
+    /// Index loop: a module's hook may add another module (which then takes part at once).
+    template <class Fn>
+    void forEachModule(Fn&& fn) {
+        for (std::size_t i = 0; i < m_modules.size(); ++i) fn(*m_modules[i]);
+    }
 
     Time m_time;
     double m_fixedAccumulator = 0;

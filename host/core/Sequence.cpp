@@ -49,9 +49,11 @@ void WaitSeconds::await_suspend(Sequence::Handle h) const {
 
 void NextFrame::await_suspend(Sequence::Handle h) const { suspendSequence(h, waitOf(SequenceWait::Kind::Frame)); }
 
-void WaitUntil::await_suspend(Sequence::Handle h) const {
+void WaitUntil::await_suspend(Sequence::Handle h) {
     SequenceWait w = waitOf(SequenceWait::Kind::Until);
-    w.condition = condition;
+    w.condition = std::move(*m_condition);
+    delete m_condition;
+    m_condition = nullptr;
     suspendSequence(h, std::move(w));
 }
 

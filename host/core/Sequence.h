@@ -14,6 +14,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace host {
@@ -91,11 +92,30 @@ struct NextFrame {
     void await_resume() const noexcept {}
 };
 
-struct WaitUntil {
-    std::function<bool()> condition;
-    bool await_ready() const { return condition && condition(); }
-    void await_suspend(Sequence::Handle h) const;
-    void await_resume() const noexcept {}
+/// g++ 12 destroys the temporaries of a co_await expression twice. So this awaiter is trivially
+/// destructible (it owns its condition through a raw pointer, handed to the sequence's wait in
+/// await_suspend or freed in await_resume), and it only takes conditions that are trivially
+/// destructible too: capture `this`, references or handles, and keep owned state in members.
+class WaitUntil {
+public:
+    template <class F>
+    explicit WaitUntil(F&& condition) : m_condition(new std::function<bool()>(std::forward<F>(condition))) {
+        static_assert(std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
+                      "WaitUntil: capture only this, references or handles (g++ 12 destroys co_await "
+                      "temporaries twice, so owning captures would be freed twice)");
+    }
+    WaitUntil(const WaitUntil&) = delete;
+    WaitUntil& operator=(const WaitUntil&) = delete;
+
+    bool await_ready() const { return !*m_condition || (*m_condition)(); }
+    void await_suspend(Sequence::Handle h);
+    void await_resume() {
+        delete m_condition;
+        m_condition = nullptr;
+    }
+
+private:
+    std::function<bool()>* m_condition;
 };
 
 } // namespace host

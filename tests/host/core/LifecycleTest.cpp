@@ -104,6 +104,19 @@ TEST_F(Lifecycle, HandleStaysAbsentWhenItsSlotIsReused) {
     EXPECT_EQ(host::Ref<host::SceneObject>(&second)->name(), "second");
 }
 
+TEST_F(Lifecycle, ObjectDestroyedWhileWakingIsNeverStarted) {
+    struct SelfRemoving : host::Component {
+        void awake() override { engine().destroy(&object()); }
+        void start() override { Recorder::log.push_back("start"); }
+        void update() override { Recorder::log.push_back("update"); }
+    };
+    auto& o = engine.createObject("copy");
+    host::Ref<SelfRemoving> ref(o.addComponent<SelfRemoving>());
+    engine.frame(0.02f); // start would come first in this frame; the destroy lands at its end
+    EXPECT_FALSE(ref);
+    EXPECT_TRUE(Recorder::log.empty());
+}
+
 TEST_F(Lifecycle, DisablingAComponentStopsItsUpdatesOnly) {
     auto& o = engine.createObject("o");
     auto& a = add(o, "a");
@@ -142,6 +155,24 @@ TEST_F(Lifecycle, ReparentKeepsWorldPlacementOrLocal) {
     EXPECT_NEAR(b.transform().localPosition().x, -9, 1e-5);
     b.setParent(nullptr, false);
     EXPECT_NEAR(b.transform().position().x, -9, 1e-5);
+}
+
+TEST_F(Lifecycle, ModuleAddedFromAnotherModulesHookTakesPartAtOnce) {
+    struct Counting : host::EngineModule {
+        int frames = 0;
+        void frameBegin() override { ++frames; }
+    };
+    struct Adding : host::EngineModule {
+        host::Engine& engine;
+        explicit Adding(host::Engine& e) : engine(e) {}
+        void frameBegin() override {
+            if (!engine.module<Counting>()) engine.addModule(std::make_unique<Counting>());
+        }
+    };
+    engine.addModule(std::make_unique<Adding>(engine));
+    engine.runFrames(3);
+    ASSERT_NE(engine.module<Counting>(), nullptr);
+    EXPECT_EQ(engine.module<Counting>()->frames, 3);
 }
 
 TEST_F(Lifecycle, PersistentSingletonKeepsFirstInstance) {

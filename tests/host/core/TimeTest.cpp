@@ -4,6 +4,7 @@
 #include "tests/host/core/CoreTestClasses.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 
 using coretest::Recorder;
 using Log = std::vector<std::string>;
@@ -159,6 +160,22 @@ TEST_F(Time, SequenceStopsWhenObjectIsDeactivatedOrDestroyed) {
     t->startSequence(t->forever());
     engine.destroy(&obj);
     engine.runFrames(3, kFrame); // the destroyed frame of the coroutine is not resumed
+}
+
+TEST_F(Time, SequenceEndedWhileWaitingOnATemporaryConditionOrNestedSequence) {
+    struct Waiter : host::Component {
+        bool flag = false;
+        host::Sequence onCondition() {
+            co_await host::WaitUntil{[this] { return flag; }};
+        }
+        host::Sequence onNested() { co_await onCondition(); }
+    };
+    auto* w = obj.addComponent<Waiter>();
+    w->startSequence(w->onCondition());
+    w->startSequence(w->onNested());
+    engine.runFrames(2, kFrame);
+    engine.destroy(&obj);
+    engine.runFrames(1, kFrame); // frees each awaiter's condition exactly once (ASan checks)
 }
 
 TEST_F(Time, SequenceMayDeactivateItsOwnObject) {

@@ -1,8 +1,5 @@
-// Device::of may add the Device module on first use. Doing that from inside another module's
-// frame hook grows the engine's module list while the engine walks it, and the walk then reads
-// freed memory (AddressSanitizer: heap-use-after-free in Engine::frame). Disabled until the
-// engine walks its modules in a way that survives additions; run it with
-// --gtest_also_run_disabled_tests.
+// Device::of may add the Device module on first use, even from inside another module's frame
+// hook, while the engine walks its module list.
 #include "host/core/Engine.h"
 #include "host/device/Device.h"
 #include "tests/support/TestContent.h"
@@ -19,7 +16,7 @@ struct AsksForTheDevice : host::EngineModule {
 
 struct AnotherModule : host::EngineModule {};
 
-TEST(ModuleHooks, DISABLED_AModuleAddedFromAModuleHookLeavesTheFrameSound) {
+TEST(ModuleHooks, AModuleAddedFromAModuleHookLeavesTheFrameSound) {
     testing_support::TestContent content;
     host::Engine engine{{content.root().string(), nullptr}};
     engine.addModule(std::make_unique<AsksForTheDevice>(engine));
