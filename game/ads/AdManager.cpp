@@ -230,8 +230,7 @@ bool AdManager::ShowKestrelAds() {
     initializeKestrelAds();
     auto& video = videoAds();
     if (!video.isSupported() || !video.isReady()) return false;
-    video.show();
-    return true;
+    return video.show();
 }
 
 bool AdManager::ShowKestrelRewardedVideo(const std::string& zone) {
@@ -239,17 +238,13 @@ bool AdManager::ShowKestrelRewardedVideo(const std::string& zone) {
     const std::string placement = zone.empty() ? host::videoads::Advertisement::defaultPlacement : zone;
     if (!video.isReady(placement)) return false;
     host::Ref<AdManager> self = this;
-    video.show(placement, {[self](host::videoads::ShowResult result) {
-                   if (self) self->AdCallbackhandler(result);
-               }});
-    return true;
+    return video.show(placement, {[self](host::videoads::ShowResult result) {
+                          if (self) self->AdCallbackhandler(result);
+                      }});
 }
 
 bool AdManager::ShowAdmobRewardedVideo() {
-    if (rewardBasedVideo && rewardBasedVideo->isLoaded()) {
-        rewardBasedVideo->show();
-        return true;
-    }
+    if (rewardBasedVideo && rewardBasedVideo->isLoaded()) return rewardBasedVideo->show();
     RequestRewardBasedVideo();
     return false;
 }

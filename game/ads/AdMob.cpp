@@ -62,8 +62,8 @@ bool AdMob::ShowInterstitial() {
         host::logDebug("Interstitial already showed");
         return false;
     }
-    if (interstitial && interstitial->isLoaded()) {
-        interstitial->show();
+    // A show refused because another advert is on screen leaves this one loaded for later.
+    if (interstitial && interstitial->isLoaded() && interstitial->show()) {
         interstitialShowed = true;
         return true;
     }

@@ -1,5 +1,6 @@
 #include "host/ads/AdSandbox.h"
 
+#include "host/ads/UiAdPresenter.h"
 #include "host/core/Log.h"
 
 #include <algorithm>
@@ -140,6 +141,13 @@ AdSandbox::~AdSandbox() {
 AdSandbox& AdSandbox::of(Engine& engine) {
     if (auto* existing = engine.module<AdSandbox>()) return *existing;
     return engine.addModule(std::make_unique<AdSandbox>(engine));
+}
+
+AdSandbox& AdSandbox::install(Engine& engine, const AdSandboxConfig& config, bool window) {
+    AdSandbox* sandbox = engine.module<AdSandbox>();
+    if (!sandbox) sandbox = &engine.addModule(std::make_unique<AdSandbox>(engine, config));
+    if (window) sandbox->setPresenter(std::make_unique<UiAdPresenter>(*sandbox));
+    return *sandbox;
 }
 
 void AdSandbox::setFill(AdNetworkKind network, AdFill fill) {

@@ -140,6 +140,9 @@ public:
 
     /// The engine's sandbox, added with the default configuration when there is none yet.
     static AdSandbox& of(Engine& engine);
+    /// Adds the sandbox as the app runs it: drawn in the window, or logged (headless). Call once,
+    /// before the first scene loads; an existing sandbox is kept and given the presenter only.
+    static AdSandbox& install(Engine& engine, const AdSandboxConfig& config, bool window);
 
     const AdSandboxConfig& config() const { return m_config; }
     Engine& engine() const { return m_engine; }

@@ -114,8 +114,8 @@ void InterstitialAd::loadAd(const AdRequest& request) {
     requestLoad();
 }
 
-void InterstitialAd::show() {
-    present();
+bool InterstitialAd::show() {
+    return present();
 }
 
 void InterstitialAd::loadResult(bool filled, const std::string& error) {
@@ -138,8 +138,8 @@ void RewardBasedVideoAd::loadAd(const AdRequest& request, const std::string& adU
     requestLoad();
 }
 
-void RewardBasedVideoAd::show() {
-    present();
+bool RewardBasedVideoAd::show() {
+    return present();
 }
 
 void RewardBasedVideoAd::closed(bool watched) {

@@ -105,8 +105,8 @@ public:
     InterstitialAd(AdSandbox& sandbox, const std::string& adUnitId);
     void loadAd(const AdRequest& request);
     bool isLoaded() const { return loadedNow(); }
-    /// Shows it when loaded; otherwise nothing happens.
-    void show();
+    /// Shows it when loaded and no other advert is on screen; true when it went up.
+    bool show();
     void destroy() { retire(); }
     const AdRequest& lastRequest() const { return m_request; }
 
@@ -129,7 +129,8 @@ public:
 
     void loadAd(const AdRequest& request, const std::string& adUnitId);
     bool isLoaded() const { return loadedNow(); }
-    void show();
+    /// True when it went on screen.
+    bool show();
     const AdRequest& lastRequest() const { return m_request; }
 
 private:

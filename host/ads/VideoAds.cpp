@@ -69,15 +69,16 @@ bool Advertisement::isReady(const std::string& placementId) {
     return p && p->ready();
 }
 
-void Advertisement::show() {
-    show(defaultPlacement, {});
+bool Advertisement::show() {
+    return show(defaultPlacement, {});
 }
 
-void Advertisement::show(const std::string& placementId, ShowOptions options) {
+bool Advertisement::show(const std::string& placementId, ShowOptions options) {
     Placement* p = placement(placementId);
-    if (p && p->start(options.resultCallback)) return;
+    if (p && p->start(options.resultCallback)) return true;
     if (options.resultCallback)
         m_sandbox.post([callback = std::move(options.resultCallback)] { callback(ShowResult::Failed); });
+    return false;
 }
 
 } // namespace host::videoads

@@ -30,11 +30,11 @@ public:
     void initialize(const std::string& gameId);
     bool isReady();
     bool isReady(const std::string& placementId);
-    /// Shows the default placement when it is ready; nothing otherwise.
-    void show();
-    /// Shows a placement (empty: the default one). When it is not ready, the callback gets
-    /// Failed at the start of the next frame.
-    void show(const std::string& placementId, ShowOptions options);
+    /// Shows the default placement when it is ready; true when it went on screen.
+    bool show();
+    /// Shows a placement (empty: the default one); true when it went on screen. Otherwise the
+    /// callback gets Failed at the start of the next frame.
+    bool show(const std::string& placementId, ShowOptions options);
 
     static constexpr const char* defaultPlacement = "video";
 

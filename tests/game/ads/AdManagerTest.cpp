@@ -78,6 +78,19 @@ TEST_F(AdManagerTest, AnInterstitialShownAndNotClosedIsNotShownAgainAndTheFailOv
     EXPECT_EQ(request(0), "primary interstitial") << "closing requests a fresh interstitial that may show";
 }
 
+TEST_F(AdManagerTest, AnInterstitialRefusedWhileAnotherAdvertIsUpStaysLoadedForTheNextRequest) {
+    load(R"({"adSequences": [{"adSequence": ["ADMOBINTERSTITIAL"], "skipFirst": false},
+                             {"adSequence": ["FACEBOOKINTERSTITIAL"], "skipFirst": false}]})");
+    EXPECT_EQ(request(0), "nothing");
+    manager->ShowSequence(1);
+    ASSERT_EQ(describe(sandbox->fullScreen()), "audience interstitial");
+    manager->ShowSequence(0);
+    EXPECT_FALSE(manager->adMob->interstitialShowed);
+    sandbox->closeFullScreen();
+    engine.runFrames(1);
+    EXPECT_EQ(request(0), "primary interstitial");
+}
+
 TEST_F(AdManagerTest, InterstitialsAreGivenUpAfterTheTwentyFirstLoadFailureOfTheRun) {
     sandbox->setFill(AdNetworkKind::Primary, {0.0f, 0.0f});
     load(R"({"adSequences": [{"adSequence": ["ADMOBINTERSTITIAL"], "skipFirst": false}]})");
