@@ -10,6 +10,7 @@
 #include "host/prefs/PrefsStore.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 int main(int argc, char** argv) {
@@ -28,6 +29,9 @@ int main(int argc, char** argv) {
     host::Engine engine({options.contentRoot, prefs.get()});
     engine.scenes().setDeterministic(true);
 
+    std::unique_ptr<app::WindowedRun> windowed;
+    if (!options.headless || !options.screenshot.empty()) windowed = app::WindowedRun::open(options, engine);
+
     const std::string first = options.scene.empty() ? engine.scenes().nameAt(0) : options.scene;
     if (first.empty() || !engine.scenes().loadSceneNow(first)) {
         std::fprintf(
@@ -37,8 +41,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    if (!options.headless || !options.screenshot.empty())
-        if (auto exitCode = app::runWindowed(options, engine)) return *exitCode;
+    if (windowed) return windowed->run();
 
     const float delta = 1.0f / 60.0f;
     long long frames = 0;
