@@ -83,7 +83,7 @@ TEST_F(Upgrades, CashOneBelowThePriceBuysNothingAndTheExactPriceLeavesZero) {
     open();
     panel().upGradeHandling();
     EXPECT_TRUE(shown("UI/OutOfCash"));
-    EXPECT_TRUE(shown("Trucks")); // the panel shows the panel alone, not the garage's swap
+    EXPECT_TRUE(shown("Trucks")); // unlike a truck purchase, the truck display stays
     EXPECT_EQ(cash(), 99);
     EXPECT_EQ(PrefKeys::get(*prefs, PrefKeys::handlingUpgrades[0]), 0);
     EXPECT_FLOAT_EQ(PrefKeys::get(*prefs, PrefKeys::handlingStat[0]), 0.4f);
