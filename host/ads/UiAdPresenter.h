@@ -4,14 +4,13 @@
 // counted down), and each banner as a strip at its anchor. The overlay is one persistent root
 // object made on first use; it never leaves the machine.
 #include "host/ads/AdSandbox.h"
+#include "host/core/SceneObject.h"
+#include "host/ui/Button.h"
+#include "host/ui/Text.h"
 
 #include <map>
 
 namespace host {
-
-class Button;
-class SceneObject;
-class Text;
 
 class UiAdPresenter final : public AdPresenter {
 public:

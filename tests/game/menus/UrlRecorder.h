@@ -3,6 +3,7 @@
 // file, so tests see exactly what reached the opener (and that it arrived as one argument).
 #include "host/device/Device.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -17,13 +18,15 @@ public:
         m_script = script.string();
     }
     void install(host::Device& device) const { device.setUrlOpener(m_script); }
-    /// "<argument count>|<first argument>" per opened link, after the openers have exited.
+    /// "<argument count>|<first argument>" per opened link, after the openers have exited; sorted,
+    /// since openers started in the same frame finish in any order.
     std::vector<std::string> opened(host::Device& device) const {
         device.waitForOpeners();
         std::vector<std::string> lines;
         std::ifstream in(m_log);
         for (std::string line; std::getline(in, line);)
             lines.push_back(line);
+        std::sort(lines.begin(), lines.end());
         return lines;
     }
 
