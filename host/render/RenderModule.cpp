@@ -3,6 +3,7 @@
 #include "host/core/Log.h"
 #include "host/device/Device.h"
 #include "host/input/InputModule.h"
+#include "host/render/MiniMap.h"
 #include "host/render/UiPainter.h"
 #include "host/render/Window.h"
 
@@ -50,7 +51,13 @@ void RenderModule::draw() {
     if (m_settings.drawUi) {
         const InputModule* input = m_engine.module<InputModule>();
         paintUi(m_engine, *m_renderer, input ? &input->pointer() : nullptr, glm::vec2(size), m_ui);
-        m_renderer->drawUi(m_ui);
+        m_insetCameras.clear();
+        for (const UiBatch::Inset& inset : m_ui.insets()) {
+            const glm::vec2 extent = inset.max - inset.min;
+            m_insetCameras.push_back(m_collector.miniMapView(*static_cast<const MiniMap*>(inset.source),
+                                                             extent.x / std::max(1.0f, extent.y)));
+        }
+        m_renderer->drawUi(m_ui, m_settings.drawScene ? &m_scene : nullptr, &m_insetCameras);
     }
 }
 

@@ -60,6 +60,7 @@ private:
     SceneCollector m_collector;
     SceneFrame m_scene;
     UiBatch m_ui;
+    std::vector<CameraView> m_insetCameras; ///< one per mini-map in the UI
     struct Screenshot {
         std::string path;
         ScreenshotDone done;

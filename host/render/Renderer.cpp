@@ -564,22 +564,25 @@ void Renderer::drawBillboards(const SceneFrame& frame, const CameraView& camera)
     glDepthMask(GL_TRUE);
 }
 
-void Renderer::drawUi(const UiBatch& batch) {
+void Renderer::drawUi(const UiBatch& batch, const SceneFrame* scene,
+                      const std::vector<CameraView>* insetCameras) {
     if (batch.runs().empty()) return;
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glViewport(0, 0, m_size.x, m_size.y);
-    glUseProgram(m_uiProgram->id);
-    glUniform2f(m_uiProgram->at("uScreen"), static_cast<float>(m_size.x), static_cast<float>(m_size.y));
-    glUniform1i(m_uiProgram->at("uTexture"), 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindVertexArray(m_uiVao);
-    glBindBuffer(GL_ARRAY_BUFFER, m_uiVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices().size() * sizeof(UiVertex)),
-                 batch.vertices().data(), GL_STREAM_DRAW);
+    m_uiUploaded = nullptr;
+    beginUi(batch);
     for (const UiBatch::Run& run : batch.runs()) {
+        if (run.inset >= 0) {
+            const auto i = static_cast<std::size_t>(run.inset);
+            if (!scene || !insetCameras || i >= insetCameras->size()) continue;
+            const UiBatch::Inset& inset = batch.insets()[i];
+            CameraView camera = (*insetCameras)[i];
+            const glm::vec2 size(m_size);
+            // Window pixels from the top left to viewport shares from the bottom left.
+            camera.viewport = {inset.min.x / size.x, 1 - inset.max.y / size.y,
+                               (inset.max.x - inset.min.x) / size.x, (inset.max.y - inset.min.y) / size.y};
+            drawPass(*scene, camera, glm::mat4(1.0f), false);
+            beginUi(batch);
+            continue;
+        }
         if (run.clip) {
             const glm::vec4& c = *run.clip;
             if (c.z <= c.x || c.w <= c.y) continue;
@@ -598,6 +601,26 @@ void Renderer::drawUi(const UiBatch& batch) {
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
+}
+
+void Renderer::beginUi(const UiBatch& batch) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glViewport(0, 0, m_size.x, m_size.y);
+    glUseProgram(m_uiProgram->id);
+    glUniform2f(m_uiProgram->at("uScreen"), static_cast<float>(m_size.x), static_cast<float>(m_size.y));
+    glUniform1i(m_uiProgram->at("uTexture"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(m_uiVao);
+    glBindBuffer(GL_ARRAY_BUFFER, m_uiVbo);
+    // Uploaded once a frame; an inset in the middle of the UI only rebinds it.
+    if (m_uiUploaded != &batch) {
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices().size() * sizeof(UiVertex)),
+                     batch.vertices().data(), GL_STREAM_DRAW);
+        m_uiUploaded = &batch;
+    }
 }
 
 void Renderer::finish() {

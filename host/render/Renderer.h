@@ -53,7 +53,10 @@ public:
     /// Starts a frame of `size` pixels: clears colour and depth.
     void beginFrame(glm::ivec2 size, const Color& clear = Color::black());
     void drawScene(const SceneFrame& frame);
-    void drawUi(const UiBatch& batch);
+    /// Draws the batch; its insets show `scene` through `insetCameras` (one per inset, in order;
+    /// an inset without a camera is left out).
+    void drawUi(const UiBatch& batch, const SceneFrame* scene = nullptr,
+                const std::vector<CameraView>* insetCameras = nullptr);
     /// Waits for the GPU (or the software rasteriser) to finish the frame so far.
     void finish();
 
@@ -74,6 +77,8 @@ private:
     void renderShadowMap(const SceneFrame& frame, const glm::mat4& lightMatrix);
     glm::mat4 lightMatrixFor(const SceneFrame& frame) const;
     void drawBillboards(const SceneFrame& frame, const CameraView& camera);
+    /// UI state: program, blending, the batch's vertices bound.
+    void beginUi(const UiBatch& batch);
 
     std::string m_contentRoot;
     std::unique_ptr<Program> m_meshProgram, m_shadowProgram, m_billboardProgram, m_uiProgram;
@@ -87,7 +92,8 @@ private:
     int m_shadowSize = 0;
     glm::ivec2 m_size{0};
     Stats m_stats;
-    std::vector<std::size_t> m_order; ///< scratch: draw order of one pass
+    std::vector<std::size_t> m_order;      ///< scratch: draw order of one pass
+    const UiBatch* m_uiUploaded = nullptr; ///< the batch whose vertices the UI buffer holds
 };
 
 } // namespace host

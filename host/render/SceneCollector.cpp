@@ -7,6 +7,7 @@
 #include "host/core/Log.h"
 #include "host/core/SceneObject.h"
 #include "host/render/Light.h"
+#include "host/render/MiniMap.h"
 #include "host/render/Renderer.h"
 
 #include <algorithm>
@@ -109,6 +110,7 @@ void SceneCollector::collect(Engine& engine, Renderer& renderer, float aspect, b
         time.fixedDeltaTime > 0
             ? std::clamp(static_cast<float>((time.time - time.fixedTime) / time.fixedDeltaTime), 0.0f, 1.0f)
             : 1.0f;
+    m_alpha = alpha;
 
     if (Camera* cam = Camera::main(engine)) {
         CameraView v;
@@ -162,6 +164,26 @@ void SceneCollector::collect(Engine& engine, Renderer& renderer, float aspect, b
     const float dt = m_lastParticleTime < 0 ? 0.0f : static_cast<float>(time.time - m_lastParticleTime);
     m_lastParticleTime = time.time;
     collectParticles(engine, std::max(0.0f, dt), out);
+}
+
+CameraView SceneCollector::miniMapView(const MiniMap& map, float aspect) const {
+    CameraView v;
+    const SceneObject* target = map.target.get();
+    const glm::mat4 m = target ? drawnMatrix(*target, m_alpha) : glm::mat4(1.0f);
+    const glm::vec3 at(m[3]);
+    glm::vec3 up(0, 0, 1);
+    if (map.rotateWithTarget) {
+        const glm::vec3 f(m[2][0], 0, m[2][2]);
+        if (glm::length(f) > 1e-4f) up = glm::normalize(f);
+    }
+    v.position = at + glm::vec3(0, std::max(1.0f, map.height), 0);
+    v.forward = {0, -1, 0};
+    v.view = glm::lookAt(v.position, at, up);
+    const float halfWidth = std::max(1.0f, map.viewSize) * 0.5f,
+                halfHeight = halfWidth / std::max(0.01f, aspect);
+    v.projection = glm::ortho(-halfWidth, halfWidth, -halfHeight, halfHeight, 0.1f, map.height + 200.0f);
+    v.background = map.backgroundColor;
+    return v;
 }
 
 void SceneCollector::collectParticles(Engine& engine, float dt, SceneFrame& out) {

@@ -22,6 +22,7 @@
 namespace host {
 
 class Engine;
+class MiniMap;
 class ParticleSystem;
 class Renderer;
 class SceneObject;
@@ -35,6 +36,8 @@ public:
     void recordStep(Engine& engine);
     /// Fills `out` for a window of `aspect` (width / height). `shadows` from the quality level.
     void collect(Engine& engine, Renderer& renderer, float aspect, bool shadows, SceneFrame& out);
+    /// The mini-map's view from above its target, as last collected, for a map `aspect` wide.
+    CameraView miniMapView(const MiniMap& map, float aspect) const;
 
 private:
     struct Pose {
@@ -63,6 +66,7 @@ private:
     std::unordered_map<const SceneObject*, Tracked> m_tracked;
     std::unordered_map<const ParticleSystem*, Emitter> m_emitters;
     double m_lastParticleTime = -1;
+    float m_alpha = 1;                              ///< blend between stepped poses in the last collect
     std::unordered_set<std::string> m_warnedMeshes; ///< mesh names already reported
 };
 

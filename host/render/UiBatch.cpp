@@ -18,12 +18,14 @@ void UiBatch::clear() {
     m_vertices.clear();
     m_runs.clear();
     m_clips.clear();
+    m_insets.clear();
 }
 
 void UiBatch::begin(TextureId texture) {
     std::optional<glm::vec4> clip;
     if (!m_clips.empty()) clip = m_clips.back();
-    if (m_runs.empty() || m_runs.back().texture != texture || m_runs.back().clip != clip)
+    if (m_runs.empty() || m_runs.back().texture != texture || m_runs.back().clip != clip ||
+        m_runs.back().inset >= 0)
         m_runs.push_back({texture, clip, static_cast<std::uint32_t>(m_vertices.size()), 0});
 }
 
@@ -117,6 +119,16 @@ void UiBatch::text(const Font& font, TextureId atlas, std::string_view utf8, glm
     if (utf8.empty() || color.a <= 0) return;
     for (const PlacedGlyph& g : layoutText(font, utf8, min, max - min, options))
         quad(g.min, g.max, color, atlas, g.uv0, g.uv1);
+}
+
+void UiBatch::sceneInset(glm::vec2 min, glm::vec2 max, const void* source) {
+    if (max.x <= min.x || max.y <= min.y) return;
+    Run run;
+    if (!m_clips.empty()) run.clip = m_clips.back();
+    run.first = static_cast<std::uint32_t>(m_vertices.size());
+    run.inset = static_cast<int>(m_insets.size());
+    m_insets.push_back({min, max, source});
+    m_runs.push_back(run);
 }
 
 void UiBatch::pushClip(glm::vec2 min, glm::vec2 max) {

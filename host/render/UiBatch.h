@@ -30,6 +30,12 @@ public:
         TextureId texture = 0;
         std::optional<glm::vec4> clip;      ///< min x, min y, max x, max y in pixels
         std::uint32_t first = 0, count = 0; ///< vertices, three per triangle
+        int inset = -1; ///< index in insets(): a 3D view drawn at this point of the UI instead
+    };
+    /// A place in the UI where the renderer draws a view of the scene (the mini-map).
+    struct Inset {
+        glm::vec2 min, max; ///< window pixels
+        const void* source; ///< what the view is of, for the one who fills it in
     };
 
     void clear();
@@ -46,12 +52,16 @@ public:
     void text(const Font& font, TextureId atlas, std::string_view utf8, glm::vec2 min, glm::vec2 max,
               const TextLayoutOptions& options, const Color& color);
 
+    /// Marks the box for a view of the scene, drawn between what comes before and after.
+    void sceneInset(glm::vec2 min, glm::vec2 max, const void* source);
+
     /// Clips what follows to the box (intersected with the enclosing clip) until popClip.
     void pushClip(glm::vec2 min, glm::vec2 max);
     void popClip();
 
     const std::vector<UiVertex>& vertices() const { return m_vertices; }
     const std::vector<Run>& runs() const { return m_runs; }
+    const std::vector<Inset>& insets() const { return m_insets; }
 
 private:
     void begin(TextureId texture);
@@ -60,6 +70,7 @@ private:
     std::vector<UiVertex> m_vertices;
     std::vector<Run> m_runs;
     std::vector<glm::vec4> m_clips;
+    std::vector<Inset> m_insets;
 };
 
 } // namespace host

@@ -4,6 +4,7 @@
 #include "host/core/SceneObject.h"
 #include "host/input/SteeringWheel.h"
 #include "host/input/UiPointer.h"
+#include "host/render/MiniMap.h"
 #include "host/render/Renderer.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Dropdown.h"
@@ -146,11 +147,20 @@ private:
                            : (rect ? rect->computeRect() : parentUiRect(o));
         const Screen s = toScreen(r);
         const Selectable* control = o.getComponent<Selectable>();
+        const MiniMapCompass* compass = o.getComponent<MiniMapCompass>();
         for (Graphic* g : o.getComponents<Graphic>()) {
             if (!g->enabled()) continue;
-            if (auto* img = dynamic_cast<Image*>(g)) image(*img, s, control);
+            if (auto* img = dynamic_cast<Image*>(g)) {
+                if (compass && compass->enabled())
+                    m_batch.rotatedQuad((s.min + s.max) * 0.5f, (s.max - s.min) * 0.5f, compass->heading(),
+                                        img->color, m_renderer.texture(img->sprite));
+                else
+                    image(*img, s, control);
+            }
             if (auto* t = dynamic_cast<Text*>(g)) text(*t, s);
         }
+        if (const MiniMap* map = o.getComponent<MiniMap>(); map && map->enabled() && map->target)
+            m_batch.sceneInset(s.min, s.max, map);
         if (control && control->enabled()) {
             if (auto* sl = dynamic_cast<const Slider*>(control)) slider(*sl, s);
             if (auto* sb = dynamic_cast<const Scrollbar*>(control)) scrollbar(*sb, s);

@@ -14,6 +14,7 @@
 #include "host/input/InputModule.h"
 #include "host/prefs/PrefsStore.h"
 #include "host/render/Light.h"
+#include "host/render/MiniMap.h"
 #include "host/render/RegisterRender.h"
 #include "host/render/RenderModule.h"
 #include "host/render/Window.h"
@@ -129,7 +130,9 @@ void buildLevel(host::Engine& e) {
     widget({160, 20}, {280, 140}, {1, 1, 1, 0.6f}, ">");
     widget({1000, 20}, {1120, 160}, {0.2f, 0.8f, 0.2f, 0.7f}, "GAS");
     widget({1140, 20}, {1260, 160}, {0.8f, 0.2f, 0.2f, 0.7f}, "BRAKE");
-    widget({1060, 460}, {1260, 620}, {0.1f, 0.1f, 0.1f, 0.6f}, nullptr); // mini-map frame
+    widget({1060, 460}, {1260, 620}, {0.1f, 0.1f, 0.1f, 0.6f}, nullptr);
+    auto* map = canvas.child(canvas.childCount() - 1)->addComponent<host::MiniMap>();
+    map->target = &truck;
     widget({560, 650}, {720, 700}, {1, 1, 1, 0.8f}, "II");
 }
 

@@ -111,4 +111,26 @@ TEST_F(Drawn, TheActiveCameraDrawsTheBoxesInFrontOfIt) {
     EXPECT_NEAR(centre.r, centre.g, 12) << "white under a slightly warm sun";
 }
 
+TEST_F(Drawn, TheMiniMapShowsTheSceneFromAboveItsTargetInsideItsRectOnly) {
+    content.buildList({"level"});
+    content.data("materials/red", R"({"color": "#FF0000FF"})");
+    content.scene("level", R"({"objects": [
+      {"name": "Camera", "position": [0, 50, -100], "components": [{"type": "Camera", "fields": {"backgroundColor": "#0000FFFF"}}]},
+      {"name": "Truck", "position": [200, 0, 0], "scale": [6, 2, 6],
+       "components": [{"type": "MeshRenderer", "fields": {"material": "red"}}]},
+      {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Map", "components": [
+          {"type": "UiRect", "fields": {"anchorMin": [0, 0], "anchorMax": [0, 0], "offsetMin": [1000, 440], "offsetMax": [1260, 700]}},
+          {"type": "MiniMap", "fields": {"target": "Truck", "viewSize": 30, "backgroundColor": "#00FF00FF"}}]}]}
+    ]})");
+    ASSERT_TRUE(engine.scenes().loadSceneNow("level"));
+    engine.frame(1.0f / 60);
+    const auto rgb = render->renderer().readPixels();
+    EXPECT_GT(at(rgb, screenPoint(1130, 570)).r, 100)
+        << "the truck, seen from above, in the middle of the map";
+    EXPECT_EQ(at(rgb, screenPoint(1005, 445)), glm::ivec3(0, 255, 0))
+        << "the map's ground colour at its corner";
+    EXPECT_EQ(at(rgb, screenPoint(990, 570)), glm::ivec3(0, 0, 255)) << "the main camera's sky just outside";
+}
+
 } // namespace
