@@ -94,7 +94,8 @@ void CombatTest::startMission(int mission, const MissionOptions& o) {
             {"type": "GamePlayNotificationController", "fields": {
                 "notificationPanel": "UI/Notification", "_notificationText": "UI/Notification/Label"}},
             {"type": "RuntimeNotification"},
-            {"type": "StoreController"}]}]})");
+            {"type": "StoreController"}]})" +
+                      (o.extraObjects.empty() ? "" : ", " + o.extraObjects) + "]}");
     prefs->setInt("LevelNumber", mission);
     ASSERT_TRUE(engine->scenes().loadSceneNow("mission"));
     engine->frame(0.02f);

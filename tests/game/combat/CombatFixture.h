@@ -22,6 +22,8 @@ struct MissionOptions {
     std::vector<std::string> timeTexts{"time A"};
     /// Missions 1 to 10 get their objective and win texts; missions past it have none.
     int textedMissions = 10;
+    /// More root objects for the scene, as JSON array elements after the fixture's own.
+    std::string extraObjects = {};
 };
 
 class CombatTest : public ::testing::Test {
