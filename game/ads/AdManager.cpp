@@ -61,8 +61,6 @@ void AdManager::checkSlots() {
 }
 
 void AdManager::start() {
-    // A copy that removed itself at wake is still started before its destruction takes effect.
-    if (object().destroyRequested()) return;
     Instance = this;
     initialize();
     engine().dontDestroyOnLoad(*object().root());

@@ -36,8 +36,6 @@ void FBManager::awake() {
 }
 
 void FBManager::start() {
-    // The copy on a removed ad object is started before its destruction takes effect.
-    if (object().destroyRequested()) return;
     Instance = this;
     totalTime = 1;
     releaseDate = host::DateTime::date(Year, Month, Day).value_or(host::DateTime::earliest());

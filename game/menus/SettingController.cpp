@@ -14,8 +14,6 @@ void SettingController::awake() {
 }
 
 void SettingController::start() {
-    // A copy removed at wake is still started before its destruction takes effect.
-    if (object().destroyRequested()) return;
     if (host::SceneObject* tagged = engine().findWithTag("BGMusic"))
         BGMusic = tagged->getComponent<host::AudioSource>();
     if (host::AudioSource* music = BGMusic.get()) {

@@ -1,6 +1,4 @@
-// Kept disabled: it fails against the engine core as it is and documents why the persistent
-// singletons here check destroyRequested() at start. Enable once the core no longer starts a
-// component whose object was destroyed while waking.
+// The persistent singletons destroy their later copies in awake; those copies must never start.
 #include "host/core/Engine.h"
 #include "host/core/SceneObject.h"
 #include "host/prefs/PrefsStore.h"
@@ -17,7 +15,7 @@ struct RemovesItselfAtWake : host::Component {
     static void bind(host::ClassBinder<RemovesItselfAtWake>&) {}
 };
 
-TEST(CoreLifecycle, DISABLED_AnObjectDestroyedWhileWakingIsNeverStarted) {
+TEST(CoreLifecycle, AnObjectDestroyedWhileWakingIsNeverStarted) {
     testing_support::TestContent content;
     auto prefs = host::PrefsStore::openInMemory();
     host::Engine engine({content.root().string(), prefs.get()});
