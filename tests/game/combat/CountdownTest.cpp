@@ -3,8 +3,6 @@
 #include "game/combat/Timer.h"
 #include "tests/game/combat/CombatFixture.h"
 
-#include <regex>
-
 namespace {
 
 class Countdown : public combattest::CombatTest {
@@ -31,10 +29,12 @@ TEST_F(Countdown, FromSixtyReadsFiftyNineFirstAndNeverSixty) {
     for (int frame = 0; frame < 9; ++frame)
         EXPECT_EQ(labels[static_cast<std::size_t>(frame)], "") << frame;
     EXPECT_EQ(labels[10], "0:59");
-    const std::regex shape("0:[0-5][0-9]");
+    // Under a minute throughout: "0:" and two digits, the first 0 to 5.
     for (const std::string& shown : labels) {
         if (shown.empty()) continue;
-        ASSERT_TRUE(std::regex_match(shown, shape)) << shown;
+        ASSERT_TRUE(shown.size() == 4 && shown.compare(0, 2, "0:") == 0 && shown[2] >= '0' &&
+                    shown[2] <= '5' && shown[3] >= '0' && shown[3] <= '9')
+            << shown;
     }
     EXPECT_EQ(labels.back(), "0:00");
     EXPECT_EQ(timer().minutes, 0.0f);
