@@ -13,6 +13,7 @@
 #include "game/combat/TypeWritter.h"
 #include "game/combat/UnsufficienctAmountPanel.h"
 #include "game/combat/WeaponDemoAnimtion.h"
+#include "game/combat/playerPositionHoldar.h"
 #include "game/combat/scoretext.h"
 #include "host/core/Reflection.h"
 
@@ -32,4 +33,5 @@ void registerCombatClasses() {
     REGISTER_CLASS(registry, StorePanel);
     REGISTER_CLASS(registry, UnsufficienctAmountPanel);
     REGISTER_CLASS(registry, WeaponDemoAnimtion);
+    REGISTER_CLASS(registry, playerPositionHoldar);
 }

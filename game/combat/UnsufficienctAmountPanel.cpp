@@ -13,6 +13,10 @@ host::Ref<UnsufficienctAmountPanel> UnsufficienctAmountPanel::share;
 
 void UnsufficienctAmountPanel::awake() {
     share = this;
+    ConnectionavailabiltyModified::insufficientAmountPanel = this;
+    ConnectionavailabiltyModified::closeInsufficientAmountPanel = [](host::Component& panel) {
+        static_cast<UnsufficienctAmountPanel&>(panel).closeUnsuffienPanel();
+    };
 }
 
 void UnsufficienctAmountPanel::start() {

@@ -5,6 +5,8 @@
 #include "host/device/Device.h"
 
 host::Ref<ConnectionavailabiltyModified> ConnectionavailabiltyModified::share;
+host::Ref<host::Component> ConnectionavailabiltyModified::insufficientAmountPanel;
+void (*ConnectionavailabiltyModified::closeInsufficientAmountPanel)(host::Component&) = nullptr;
 
 void ConnectionavailabiltyModified::awake() {
     share = this;
@@ -31,8 +33,8 @@ void ConnectionavailabiltyModified::CloseNonetworkPanel() {
     engine().setTimeScale(1);
     m_holding = false;
     if (NonetworkPanel) NonetworkPanel->setActive(false);
-    // Seam: the store's insufficient-amount panel closes here too once it exists
-    // (UnsufficienctAmountPanel's shared instance, closeUnsuffienPanel).
+    if (host::Component* panel = insufficientAmountPanel.get(); panel && closeInsufficientAmountPanel)
+        closeInsufficientAmountPanel(*panel);
 }
 
 void ConnectionavailabiltyModified::openWhenOnline(host::Engine& engine, std::string_view url) {

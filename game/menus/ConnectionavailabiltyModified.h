@@ -12,6 +12,11 @@ class ConnectionavailabiltyModified : public host::Component {
 public:
     /// The instance that woke last; a later one replaces it.
     static host::Ref<ConnectionavailabiltyModified> share;
+    /// Closing the no-network panel also closes the store's insufficient-amount panel when one
+    /// exists. That panel belongs to the combat screens, which build on this subsystem, so it
+    /// hands its close operation over here when it wakes rather than being called by name.
+    static host::Ref<host::Component> insufficientAmountPanel;
+    static void (*closeInsufficientAmountPanel)(host::Component& panel);
 
     host::Ref<host::SceneObject> NonetworkPanel;
 

@@ -2,6 +2,7 @@
 #include "game/combat/StoreController.h"
 #include "game/combat/StorePanel.h"
 #include "game/combat/UnsufficienctAmountPanel.h"
+#include "game/menus/ConnectionavailabiltyModified.h"
 #include "game/combat/WeaponDemoAnimtion.h"
 #include "host/anim/Animation.h"
 #include "host/core/SceneManager.h"
@@ -260,6 +261,18 @@ TEST_F(StoreScreens, WatchVideoButtonsFlagTheItemOnlineAndShowTheNoNetworkPanelO
     EXPECT_EQ(engine->time().timeScale, 0.0f);
     coins().SkipBtnClick();
     EXPECT_EQ(engine->time().timeScale, 1.0f);
+}
+
+TEST_F(StoreScreens, ClosingTheNoNetworkPanelAlsoClosesTheInsufficientAmountPanel) {
+    openStore();
+    UnsufficienctAmountPanel::share->ShowUnsuffienPanel();
+    ASSERT_TRUE(shown("Insufficient"));
+    setOnline(false);
+    UnsufficienctAmountPanel::share->WatchVide();
+    ASSERT_TRUE(shown("NoNetwork"));
+    ConnectionavailabiltyModified::share->CloseNonetworkPanel();
+    EXPECT_FALSE(shown("NoNetwork"));
+    EXPECT_FALSE(shown("Insufficient"));
 }
 
 TEST_F(StoreScreens, HighScoreFollowsTheCoinsEarnedInTheScene) {
