@@ -49,6 +49,7 @@ public:
 
     // Back key. The app's input (or a test) reports the key's state before each frame.
     void setBackKeyDown(bool down) { m_backDown = down; }
+    bool backKeyDown() const { return m_backDown; }
     /// Held down this frame.
     bool backKeyHeld() const { return m_backHeld; }
     /// Went down this frame (true for exactly one frame per press).

@@ -2,8 +2,11 @@
 
 namespace host {
 
+std::function<void(Button&)> Button::clickObserver;
+
 bool Button::click() {
     if (!isInteractable()) return false;
+    if (clickObserver) clickObserver(*this);
     onClick.invoke();
     return true;
 }
