@@ -6,6 +6,7 @@
 #include "host/core/SceneObject.h"
 #include "host/physics/Rigidbody.h"
 #include "host/ui/Image.h"
+#include "host/vehicle/VehicleController.h"
 #include "host/vehicle/VehicleWheel.h"
 
 #include <string>
@@ -23,7 +24,16 @@ void nos::awake() {
             "; the booster works without them (no push, an always-empty gauge, no view change, no button)");
 }
 
+void nos::followDriver() {
+    const auto* controller = root ? root->object().getComponent<host::VehicleController>() : nullptr;
+    const bool held = controller && controller->nitroRequested();
+    if (held && !m_driverHeld && nosButton && nosButton->activeInHierarchy()) pressForNos();
+    if (!held && m_driverHeld) releaseNos();
+    m_driverHeld = held;
+}
+
 void nos::fixedUpdate() {
+    followDriver();
     if (!noss) {
         DecInFiedOfView();
         return;

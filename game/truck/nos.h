@@ -51,4 +51,10 @@ public:
     void DecInFiedOfView();
 
     static void bind(host::ClassBinder<nos>& b);
+
+private:
+    /// The driver's nitro control (key or pad) acts as the on-screen button: pressed and
+    /// released on its edges, and only while the button is shown.
+    void followDriver();
+    bool m_driverHeld = false;
 };

@@ -10,6 +10,7 @@
 #include "host/physics/Rigidbody.h"
 #include "host/ui/Image.h"
 #include "host/vehicle/VehicleController.h"
+#include "host/vehicle/VehicleSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,7 @@ protected:
         engine.frame(kStep);
     }
     void steps(int n) { engine.runFrames(n, kStep); }
+    host::SceneObject& truck() const { return body->object(); }
 
     host::Engine engine{{}};
     host::Rigidbody* body = nullptr;
@@ -119,6 +121,25 @@ TEST_F(Booster, PressWritesItsDebugLine) {
     booster->pressForNos();
     booster->pressForNos();
     EXPECT_EQ(log.count("PRESSED"), 2u);
+}
+
+TEST_F(Booster, DriversNitroControlActsAsTheButtonWhileTheButtonIsShown) {
+    auto& settings = host::VehicleSettings::of(engine);
+    truck().setActive(false);
+    settings.activePlayerVehicle = truck().addComponent<host::VehicleController>();
+    truck().setActive(true);
+    settings.input.nitro = true;
+    steps(3);
+    EXPECT_TRUE(booster->noss);
+    settings.input.nitro = false;
+    steps(3);
+    EXPECT_FALSE(booster->noss);
+    EXPECT_FALSE(flames->activeSelf());
+
+    button->setActive(false);
+    settings.input.nitro = true;
+    steps(3);
+    EXPECT_FALSE(booster->noss);
 }
 
 /// A pickup in the path of a body that flies through it.
