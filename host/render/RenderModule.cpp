@@ -9,18 +9,32 @@
 
 namespace host {
 
-RenderModule::RenderModule(Engine& engine, std::unique_ptr<Window> window, std::unique_ptr<Renderer> renderer,
-                           RenderSettings settings)
-    : m_engine(engine), m_window(std::move(window)), m_renderer(std::move(renderer)), m_settings(settings) {
+RenderModule::RenderModule(Engine& engine, Window& window, std::unique_ptr<Window> owned,
+                           std::unique_ptr<Renderer> renderer, RenderSettings settings)
+    : m_engine(engine), m_owned(std::move(owned)), m_window(&window), m_renderer(std::move(renderer)),
+      m_settings(settings) {
     m_renderer->setContentRoot(engine.content().root().string());
 }
 
 std::unique_ptr<RenderModule> RenderModule::create(Engine& engine, std::unique_ptr<Window> window,
                                                    RenderSettings settings, std::string* error) {
+    if (!window) {
+        if (error) *error = "no window to draw in";
+        return nullptr;
+    }
+    auto renderer = Renderer::create(error);
+    if (!renderer) return nullptr;
+    Window& w = *window;
+    return std::unique_ptr<RenderModule>(
+        new RenderModule(engine, w, std::move(window), std::move(renderer), settings));
+}
+
+std::unique_ptr<RenderModule> RenderModule::create(Engine& engine, Window& window, RenderSettings settings,
+                                                   std::string* error) {
     auto renderer = Renderer::create(error);
     if (!renderer) return nullptr;
     return std::unique_ptr<RenderModule>(
-        new RenderModule(engine, std::move(window), std::move(renderer), settings));
+        new RenderModule(engine, window, nullptr, std::move(renderer), settings));
 }
 
 RenderModule::~RenderModule() {

@@ -31,6 +31,9 @@ public:
     /// Takes the window and makes the renderer in its context. nullptr with `error` when it cannot.
     static std::unique_ptr<RenderModule> create(Engine& engine, std::unique_ptr<Window> window,
                                                 RenderSettings settings = {}, std::string* error = nullptr);
+    /// The same in a window that outlives the module (tests share one context for the run).
+    static std::unique_ptr<RenderModule> create(Engine& engine, Window& window, RenderSettings settings = {},
+                                                std::string* error = nullptr);
     ~RenderModule() override;
 
     /// The next frame drawn is written to `path`; `done` hears how that went.
@@ -50,11 +53,12 @@ public:
     void lateFrame() override;
 
 private:
-    RenderModule(Engine& engine, std::unique_ptr<Window> window, std::unique_ptr<Renderer> renderer,
-                 RenderSettings settings);
+    RenderModule(Engine& engine, Window& window, std::unique_ptr<Window> owned,
+                 std::unique_ptr<Renderer> renderer, RenderSettings settings);
 
     Engine& m_engine;
-    std::unique_ptr<Window> m_window; ///< outlives the renderer: GL objects go before their context
+    std::unique_ptr<Window> m_owned; ///< outlives the renderer: GL objects go before their context
+    Window* m_window;
     std::unique_ptr<Renderer> m_renderer;
     RenderSettings m_settings;
     SceneCollector m_collector;

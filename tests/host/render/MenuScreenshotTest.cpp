@@ -22,14 +22,10 @@ protected:
         menu_fixture::registerClasses();
         host::registerAnimClasses();
         host::registerRenderClasses();
-        unsetenv("DISPLAY");
-        host::WindowConfig config;
-        config.offscreen = true;
-        config.vsync = false;
         std::string error;
-        auto window = host::Window::open(config, &error);
+        host::Window* window = render_test::sharedWindow(&error);
         ASSERT_TRUE(window) << error;
-        auto module = host::RenderModule::create(engine, std::move(window), {}, &error);
+        auto module = host::RenderModule::create(engine, *window, {}, &error);
         ASSERT_TRUE(module) << error;
         render = &engine.addModule(std::move(module));
         input = &engine.addModule(std::make_unique<host::InputModule>(engine));

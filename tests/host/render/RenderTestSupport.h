@@ -11,19 +11,28 @@
 
 namespace render_test {
 
-struct Offscreen {
-    std::unique_ptr<host::Window> window;
-    std::unique_ptr<host::Renderer> renderer;
-    std::string error;
-
-    explicit Offscreen(glm::ivec2 size = {320, 180}) {
+/// The one offscreen 1280x720 window of the test run. It is never closed: Mesa leaks a little
+/// on every context it tears down after drawing, which the leak checker would lay at our door.
+inline host::Window* sharedWindow(std::string* error = nullptr) {
+    static host::Window* window = [&] {
         unsetenv("DISPLAY");
         unsetenv("WAYLAND_DISPLAY");
         host::WindowConfig config;
-        config.size = size;
         config.offscreen = true;
         config.vsync = false;
-        window = host::Window::open(config, &error);
+        return host::Window::open(config, error).release();
+    }();
+    return window;
+}
+
+/// A renderer in the shared window.
+struct Offscreen {
+    host::Window* window = nullptr;
+    std::unique_ptr<host::Renderer> renderer;
+    std::string error;
+
+    Offscreen() {
+        window = sharedWindow(&error);
         if (window) renderer = host::Renderer::create(&error);
     }
     bool ok() const { return renderer != nullptr; }
