@@ -9,6 +9,7 @@
 
 host::Ref<PlayerPositionManager> PlayerPositionManager::instance;
 int PlayerPositionManager::currentLevel = 0;
+void (*PlayerPositionManager::activateTruck)(host::Engine&) = nullptr;
 
 void PlayerPositionManager::awake() {
     instance = this;
@@ -43,7 +44,7 @@ void PlayerPositionManager::setPlayerPosition(int levelIndex) {
         } else if (!marker) {
             progress::reportMissing(*this, "playerPositions/" + std::to_string(i));
         }
-        // Truck seam: game/truck's TruckSwitchManager::instance->activatetruck() is called here.
+        if (activateTruck) activateTruck(engine());
         showHideLevelItems(currentLevel);
         progress::setActive(blockOut, false, *this, "blockOut");
     }

@@ -13,8 +13,9 @@
 #include <vector>
 
 namespace host {
+class Engine;
 class SceneObject;
-}
+} // namespace host
 
 class PlayerPositionManager : public host::Component {
 public:
@@ -22,6 +23,10 @@ public:
     static host::Ref<PlayerPositionManager> instance;
     /// 0-based index of the level being played (level one is 0).
     static int currentLevel;
+    /// Activates and tunes the placed truck (`TruckSwitchManager.instance.activatetruck()`). The
+    /// truck subsystem builds on this one, so its switch manager installs the call when it wakes;
+    /// unset, or with no truck left in the scene, placing activates nothing.
+    static void (*activateTruck)(host::Engine& engine);
 
     std::vector<host::Ref<host::SceneObject>> playerPositions; ///< start marker per level index
     std::vector<host::Ref<host::SceneObject>> levelItems;      ///< content root per level index

@@ -75,6 +75,24 @@ TEST_F(Placement, CoverStaysForTheFirstFifthOfASecondThenTheTruckStandsOnItsMark
     }
 }
 
+TEST_F(Placement, TruckIsActivatedOncePerPlacementAfterItIsMoved) {
+    static glm::vec3 truckAtActivation;
+    static int activations;
+    activations = 0;
+    PlayerPositionManager::activateTruck = [](host::Engine& e) {
+        ++activations;
+        truckAtActivation = e.findPath("Holder/Truck")->transform().position();
+    };
+    PlayerPositionManager::currentLevel = 2;
+    load({});
+    engine.runSeconds(0.3f, 0.02f);
+    EXPECT_EQ(activations, 1);
+    EXPECT_NEAR(glm::distance(truckAtActivation, glm::vec3(20, 0, 5)), 0.0f, 1e-4f);
+    PlayerPositionManager::instance->setPlayerPosition(PlayerPositionManager::currentLevel); // a reset
+    EXPECT_EQ(activations, 2);
+    PlayerPositionManager::activateTruck = nullptr;
+}
+
 TEST_F(Placement, CoverHoldsWhileTimeIsFrozen) {
     load({});
     engine.setTimeScale(0);
