@@ -117,18 +117,19 @@ TEST_F(Level, StartMakesP1TheDrivenTruckFollowedByTheMapInTouchButtonMode) {
 TEST_F(Level, EachControlModeSetsItsInputAndLightsOnlyItsHighlight) {
     startLevel();
     struct Case {
-        void (TruckSwitchManager::*select)();
+        const char* select; ///< the operation the mode's button calls
         host::MobileInputMode mode;
         std::array<bool, 3> lit;
     };
     const Case cases[] = {
-        {&TruckSwitchManager::useTiltNow, host::MobileInputMode::Tilt, {false, false, true}},
-        {&TruckSwitchManager::useStreeingNow, host::MobileInputMode::SteeringWheel, {false, true, false}},
-        {&TruckSwitchManager::useBTNnow, host::MobileInputMode::TouchButtons, {true, false, false}},
-        {&TruckSwitchManager::useTiltNow, host::MobileInputMode::Tilt, {false, false, true}},
+        {"useTiltNow", host::MobileInputMode::Tilt, {false, false, true}},
+        {"useStreeingNow", host::MobileInputMode::SteeringWheel, {false, true, false}},
+        {"useBTNnow", host::MobileInputMode::TouchButtons, {true, false, false}},
+        {"useTiltNow", host::MobileInputMode::Tilt, {false, false, true}},
     };
     for (const auto& c : cases) {
-        (manager->*c.select)();
+        SCOPED_TRACE(c.select);
+        ASSERT_TRUE(manager->call(c.select));
         EXPECT_EQ(host::VehicleSettings::of(engine).mobileInputMode, c.mode);
         EXPECT_EQ(lit(), c.lit);
     }
