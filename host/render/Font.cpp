@@ -72,9 +72,11 @@ std::unique_ptr<Font> Font::load(const std::string& path, float bakedSize, std::
     struct Range {
         int first, count;
     };
-    static constexpr Range ranges[] = {{0x20, 0x5F},   {0xA0, 0x60},   {0x100, 0x80}, {0x370, 0x90},
-                                       {0x400, 0x100}, {0x2010, 0x30}, {0x20AC, 1},   {0x2122, 1},
-                                       {0x2190, 4},    {0x25A0, 0x60}, {0xFFFD, 1}};
+    // Western European text, the signs the UI uses and the replacement character; each glyph
+    // baked costs start-up time, so scripts the game does not show are left out.
+    static constexpr Range ranges[] = {{0x20, 0x5F}, {0xA0, 0x60}, {0x100, 0x80}, {0x2010, 0x30},
+                                       {0x20AC, 1},  {0x2122, 1},  {0x2190, 4},   {0x25B2, 1},
+                                       {0x25BC, 1},  {0xFFFD, 1}};
     std::vector<stbtt_packedchar> packed;
     std::size_t total = 0;
     for (const auto& r : ranges)

@@ -27,8 +27,8 @@ public:
 
     static constexpr const char* defaultPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-    /// Bakes Latin, Greek, Cyrillic and common punctuation at `bakedSize` pixels. nullptr with
-    /// `error` naming the file when it cannot be read or is not a font.
+    /// Bakes the Latin letters of Western and Central Europe and common signs at `bakedSize` pixels. nullptr
+    /// with `error` naming the file when it cannot be read or is not a font.
     static std::unique_ptr<Font> load(const std::string& path, float bakedSize = 40,
                                       std::string* error = nullptr);
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <epoxy/gl.h>
+#include <future>
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -227,6 +228,11 @@ Renderer::~Renderer() {
 }
 
 std::unique_ptr<Renderer> Renderer::create(std::string* error) {
+    // The font is baked on another thread while this one compiles shaders and fills buffers:
+    // both are start-up time on the way to the first frame.
+    std::string fontError;
+    auto font = std::async(std::launch::async,
+                           [&fontError] { return Font::load(Font::defaultPath, 40, &fontError); });
     std::unique_ptr<Renderer> r(new Renderer());
     if (!(r->m_meshProgram = Program::make("mesh", meshVertex, meshFragment, error))) return nullptr;
     if (!(r->m_shadowProgram = Program::make("shadow", shadowVertex, shadowFragment, error))) return nullptr;
@@ -283,8 +289,7 @@ std::unique_ptr<Renderer> Renderer::create(std::string* error) {
     const std::uint8_t white[4] = {255, 255, 255, 255};
     r->createTexture(1, 1, white);
 
-    std::string fontError;
-    r->m_font = Font::load(Font::defaultPath, 40, &fontError);
+    r->m_font = font.get();
     if (!r->m_font) {
         if (error) *error = fontError;
         return nullptr;
