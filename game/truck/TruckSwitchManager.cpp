@@ -2,6 +2,7 @@
 
 #include "game/garage/UP_GRADE.h"
 #include "game/garage/bodies.h"
+#include "game/progress/PlayerPositionManager.h"
 #include "game/truck/TruckTuning.h"
 #include "game/truck/nos.h"
 #include "host/core/Log.h"
@@ -18,8 +19,17 @@ namespace {
 enum Highlight : std::size_t { Buttons = 0, Wheel = 1, Tilt = 2 };
 }
 
+namespace {
+/// The placement's way to this level's truck: it cannot name this subsystem, which builds on it.
+void activateLevelTruck(host::Engine& engine) {
+    TruckSwitchManager* manager = TruckSwitchManager::instance.get();
+    if (manager && &manager->engine() == &engine) manager->activatetruck();
+}
+} // namespace
+
 void TruckSwitchManager::awake() {
     instance = this;
+    PlayerPositionManager::activateTruck = &activateLevelTruck;
     if (testing) SELECTED_TRUCK = whichPlayer;
 }
 

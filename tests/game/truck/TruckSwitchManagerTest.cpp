@@ -2,6 +2,7 @@
 
 #include "game/garage/UP_GRADE.h"
 #include "game/garage/bodies.h"
+#include "game/progress/PlayerPositionManager.h"
 #include "game/truck/nos.h"
 #include "host/core/Engine.h"
 #include "host/core/Log.h"
@@ -196,6 +197,29 @@ TEST_F(Level, ActivationLogsTheTruckAndPutsItsBodyOnATenthOfASecondLater) {
     engine.runSeconds(0.04f, kStep);
     EXPECT_FALSE(manager->isInvoking("setCar"));
     EXPECT_TRUE(log.contains("bodies on 'truck': body 3"));
+}
+
+TEST_F(Level, PlacementActivatesAndTunesTheTruckItPlaces) {
+    auto& holder = engine.createObject("holder");
+    truck->setParent(&holder);
+    auto& marker = engine.createObject("marker");
+    marker.transform().setPosition({5, 0.3f, 40});
+    auto& placing = engine.createObject("placement");
+    placing.setActive(false);
+    auto* placement = placing.addComponent<PlayerPositionManager>();
+    placement->playerPositions = {&marker};
+    placement->playerHolder = &holder;
+    placement->blockOut = &engine.createObject("cover");
+    PlayerPositionManager::currentLevel = 0;
+    publish({0, 0, 0.6f, 0});
+    placing.setActive(true);
+    startLevel();
+    engine.runSeconds(0.15f, kStep);
+    EXPECT_FALSE(truck->activeSelf());
+    engine.runSeconds(0.1f, kStep);
+    EXPECT_TRUE(truck->activeSelf());
+    EXPECT_FLOAT_EQ(controller->engineTorque, 3000.0f);
+    EXPECT_LT(glm::distance(truck->transform().position(), glm::vec3(5, 0.3f, 40)), 0.5f);
 }
 
 TEST_F(Level, SwitchManagerOnlyKnowsTheFiveLevelSlots) {
