@@ -477,17 +477,40 @@ void Renderer::drawPass(const SceneFrame& frame, const CameraView& camera, const
     glBindTexture(GL_TEXTURE_2D, shadows ? m_shadowTexture : m_textures[0]);
     glActiveTexture(GL_TEXTURE0);
 
+    // Items wholly outside the view are skipped: each unit shape fits in a sphere of radius
+    // sqrt(3)/2 about its origin, scaled by the model's longest axis.
+    glm::vec4 planes[6];
+    for (int k = 0; k < 3; ++k) {
+        const glm::vec4 row(viewProjection[0][k], viewProjection[1][k], viewProjection[2][k],
+                            viewProjection[3][k]);
+        const glm::vec4 last(viewProjection[0][3], viewProjection[1][3], viewProjection[2][3],
+                             viewProjection[3][3]);
+        planes[2 * k] = last + row;
+        planes[2 * k + 1] = last - row;
+    }
+    auto visible = [&](const DrawItem& item) {
+        const glm::vec3 centre(item.model[3]);
+        const float scale =
+            std::max({glm::length(glm::vec3(item.model[0])), glm::length(glm::vec3(item.model[1])),
+                      glm::length(glm::vec3(item.model[2]))});
+        const float radius = 0.867f * scale;
+        for (const glm::vec4& pl : planes)
+            if (glm::dot(glm::vec3(pl), centre) + pl.w < -radius * glm::length(glm::vec3(pl))) return false;
+        return true;
+    };
+
     // Opaque first (grouped by shape to save state changes), then see-through far to near.
     m_order.clear();
     std::size_t opaqueCount = 0;
     for (std::size_t i = 0; i < frame.items.size(); ++i)
-        if (frame.items[i].color.a >= 1.0f) m_order.push_back(i);
+        if (frame.items[i].color.a >= 1.0f && visible(frame.items[i])) m_order.push_back(i);
     opaqueCount = m_order.size();
     std::stable_sort(m_order.begin(), m_order.end(), [&](std::size_t a, std::size_t b) {
         return frame.items[a].shape < frame.items[b].shape;
     });
     for (std::size_t i = 0; i < frame.items.size(); ++i)
-        if (frame.items[i].color.a < 1.0f && frame.items[i].color.a > 0.0f) m_order.push_back(i);
+        if (frame.items[i].color.a < 1.0f && frame.items[i].color.a > 0.0f && visible(frame.items[i]))
+            m_order.push_back(i);
     auto depthOf = [&](std::size_t i) {
         return glm::distance(glm::vec3(frame.items[i].model[3]), camera.position);
     };

@@ -37,4 +37,21 @@ TEST(Renderer, DrawsALitBoxInFrontOfTheCameraOverTheBackground) {
     EXPECT_EQ(corner, glm::ivec3(0, 0, 255));
 }
 
+TEST(Renderer, SkipsWhatLiesWhollyOutsideTheViewButKeepsWhatReachesIntoIt) {
+    Offscreen gl;
+    ASSERT_TRUE(gl.ok()) << gl.error;
+    host::SceneFrame frame;
+    frame.cameras.push_back(cameraAt({0, 0, -5}, {0, 0, 0}, 1280.0f / 720.0f));
+    auto boxAt = [](glm::vec3 p, float size) {
+        host::DrawItem item;
+        item.model = glm::scale(glm::translate(glm::mat4(1), p), glm::vec3(size));
+        return item;
+    };
+    frame.items = {boxAt({0, 0, 0}, 1), boxAt({0, 0, -20}, 1), boxAt({30, 0, 0}, 1), boxAt({0, 0, -7}, 6)};
+    gl.renderer->beginFrame({1280, 720});
+    gl.renderer->drawScene(frame);
+    // In front; behind the camera; far off to the side; behind but big enough to reach in.
+    EXPECT_EQ(gl.renderer->stats().drawCalls, 2);
+}
+
 } // namespace
