@@ -2,6 +2,7 @@
 
 #include "game/garage/UP_GRADE.h"
 #include "game/garage/bodies.h"
+#include "game/missions/lookat.h"
 #include "game/progress/PlayerPositionManager.h"
 #include "game/truck/TruckTuning.h"
 #include "game/truck/nos.h"
@@ -96,6 +97,11 @@ void TruckSwitchManager::activatetruck() {
         return;
     }
     currentTruck->setActive(true);
+    if (ctarget)
+        ctarget->target = currentTruck;
+    else
+        host::logError("TruckSwitchManager on '" + object().path() +
+                       "': ctarget is not set; no camera follows the truck");
     mNos = currentTruck->getComponent<nos>();
     setHandling();
     setPower();
@@ -183,6 +189,7 @@ void TruckSwitchManager::bind(host::ClassBinder<TruckSwitchManager>& b) {
     FIELD(b, compassTaget);
     FIELD(b, allOutLIne);
     FIELD(b, p1);
+    FIELD(b, ctarget);
     FIELD(b, testing);
     FIELD(b, body);
     METHOD(b, activatetruck);

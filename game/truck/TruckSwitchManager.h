@@ -18,6 +18,7 @@ class Outline;
 class SceneObject;
 } // namespace host
 class bodies;
+class lookat;
 class nos;
 
 class TruckSwitchManager : public host::Component {
@@ -35,6 +36,7 @@ public:
     /// Highlights of the control-mode buttons: touch buttons, steering wheel, tilt.
     std::vector<host::Ref<host::Outline>> allOutLIne;
     host::Ref<host::SceneObject> p1; ///< the player truck, carrying the VehicleController
+    host::Ref<lookat> ctarget;       ///< a camera aimed at the current truck
     bool testing = false;
     host::Ref<bodies> body;
 

@@ -5,6 +5,7 @@
 #include "host/core/Log.h"
 #include "host/core/SceneObject.h"
 #include "host/physics/Collider.h"
+#include "host/physics/Rigidbody.h"
 #include "host/vehicle/VehicleController.h"
 
 void rotateNitro::update() {
@@ -12,7 +13,11 @@ void rotateNitro::update() {
 }
 
 void rotateNitro::onTriggerEnter(host::Collider& other) {
-    if (!other.object().getComponent<host::VehicleController>()) return;
+    // A truck's collider may sit on a child of the object that carries the controller.
+    const host::Rigidbody* body = other.attachedRigidbody();
+    if (!other.object().getComponent<host::VehicleController>() &&
+        !(body && body->object().getComponent<host::VehicleController>()))
+        return;
     if (!nos::instance) {
         host::logError("rotateNitro on '" + object().path() +
                        "': a truck took it but there is no nitro booster; the pickup stays");

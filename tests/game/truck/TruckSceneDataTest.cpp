@@ -1,5 +1,6 @@
 #include "game/garage/RegisterBodies.h"
 #include "game/garage/bodies.h"
+#include "game/missions/RegisterMissions.h"
 #include "game/truck/RegisterTruck.h"
 #include "game/truck/TruckSwitchManager.h"
 #include "game/truck/nos.h"
@@ -40,7 +41,7 @@ constexpr const char* kLevel = R"({"objects": [
     {"name": "point"}, {"name": "model"}]},
   {"name": "nosButton"},
   {"name": "gauge", "components": [{"type": "Image"}]},
-  {"name": "camera", "components": [{"type": "Camera"}]},
+  {"name": "camera", "components": [{"type": "Camera"}, {"type": "lookat"}]},
   {"name": "miniMap", "components": [{"type": "MiniMap"}, {"type": "MiniMapCompass"}]},
   {"name": "modes", "components": [{"type": "Outline"}]},
   {"name": "pickup", "components": [{"type": "rotateNitro", "fields": {"R_Direction": [0, 90, 0], "speed": 1}}]},
@@ -48,7 +49,7 @@ constexpr const char* kLevel = R"({"objects": [
    "children": [{"name": "low", "components": [{"type": "Image"}]}]},
   {"name": "manager", "components": [{"type": "TruckSwitchManager", "fields": {
     "currentTruck": null, "mNos": null, "whichPlayer": 0, "target": "miniMap", "compassTaget": "miniMap",
-    "allOutLIne": ["modes", "modes", "modes"], "p1": "truck", "testing": false, "body": "truck"}}]}
+    "allOutLIne": ["modes", "modes", "modes"], "p1": "truck", "ctarget": "camera", "testing": false, "body": "truck"}}]}
 ]})";
 
 TEST(TruckSceneData, LevelTruckLoadsStrictlyByItsFieldNames) {
@@ -63,6 +64,7 @@ TEST(TruckSceneData, LevelTruckLoadsStrictlyByItsFieldNames) {
     host::registerAnimClasses();
     registerTruckClasses();
     registerBodiesClasses();
+    registerMissionsClasses();
     host::LogCapture log;
     ASSERT_TRUE(engine.scenes().loadSceneNow("level"));
     engine.runFrames(2);

@@ -2,6 +2,7 @@
 
 #include "game/garage/UP_GRADE.h"
 #include "game/garage/bodies.h"
+#include "game/missions/lookat.h"
 #include "game/progress/PlayerPositionManager.h"
 #include "game/truck/nos.h"
 #include "host/core/Engine.h"
@@ -81,6 +82,8 @@ public:
         manager->compassTaget = compass;
         manager->allOutLIne = {outlines[0], outlines[1], outlines[2]};
         manager->body = changer;
+        camera = engine.createObject("lookCamera").addComponent<lookat>();
+        manager->ctarget = camera;
     }
     void startLevel() {
         engine.findPath("level")->setActive(true);
@@ -98,6 +101,7 @@ public:
     host::MiniMap* map = nullptr;
     host::MiniMapCompass* compass = nullptr;
     std::array<host::Outline*, 3> outlines{};
+    lookat* camera = nullptr;
     TruckSwitchManager* manager = nullptr;
 };
 
@@ -170,6 +174,7 @@ TEST_F(Level, ActivationTunesTheDrivenTruckFromThePublishedStats) {
         publish(c.stats);
         manager->activatetruck();
         EXPECT_TRUE(truck->activeSelf());
+        EXPECT_EQ(camera->target.get(), truck);
         EXPECT_EQ(manager->mNos.get(), booster);
         EXPECT_FLOAT_EQ(controller->engineTorque, c.torque);
         EXPECT_FLOAT_EQ(controller->maxEngineRPM, c.rpm);

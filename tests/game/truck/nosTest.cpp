@@ -145,13 +145,14 @@ TEST_F(Booster, DriversNitroControlActsAsTheButtonWhileTheButtonIsShown) {
 /// A pickup in the path of a body that flies through it.
 class Pickup : public Booster {
 protected:
+    /// The runner's collider sits on a child of the object with the body and the controller.
     host::SceneObject& launch(bool truck) {
         auto& other = engine.createObject("runner");
         other.setActive(false);
         other.transform().setPosition({0, 0, -20});
         auto* rb = other.addComponent<host::Rigidbody>();
         rb->useGravity = false;
-        other.addComponent<host::BoxCollider>();
+        engine.createObject("chassis", &other).addComponent<host::BoxCollider>();
         if (truck) other.addComponent<host::VehicleController>();
         other.setActive(true);
         rb->setVelocity({0, 0, 10});
