@@ -2,7 +2,7 @@
 
 namespace host {
 
-/// Registers the renderer's component classes (Light, MiniMap, MiniMapCompass) for scene data.
+/// Registers the renderer's component classes (Light, MapView) for scene data.
 void registerRenderClasses();
 
 } // namespace host

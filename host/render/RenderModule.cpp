@@ -3,7 +3,7 @@
 #include "host/core/Log.h"
 #include "host/device/Device.h"
 #include "host/input/InputModule.h"
-#include "host/render/MiniMap.h"
+#include "host/render/MapView.h"
 #include "host/render/UiPainter.h"
 #include "host/render/Window.h"
 
@@ -68,8 +68,8 @@ void RenderModule::draw() {
         m_insetCameras.clear();
         for (const UiBatch::Inset& inset : m_ui.insets()) {
             const glm::vec2 extent = inset.max - inset.min;
-            m_insetCameras.push_back(m_collector.miniMapView(*static_cast<const MiniMap*>(inset.source),
-                                                             extent.x / std::max(1.0f, extent.y)));
+            m_insetCameras.push_back(m_collector.mapView(*static_cast<const MapView*>(inset.source),
+                                                         extent.x / std::max(1.0f, extent.y)));
         }
         m_renderer->drawUi(m_ui, m_settings.drawScene ? &m_scene : nullptr, &m_insetCameras);
     }

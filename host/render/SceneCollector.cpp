@@ -7,7 +7,7 @@
 #include "host/core/Log.h"
 #include "host/core/SceneObject.h"
 #include "host/render/Light.h"
-#include "host/render/MiniMap.h"
+#include "host/render/MapView.h"
 #include "host/render/Renderer.h"
 
 #include <algorithm>
@@ -112,7 +112,14 @@ void SceneCollector::collect(Engine& engine, Renderer& renderer, float aspect, b
             : 1.0f;
     m_alpha = alpha;
 
-    if (Camera* cam = Camera::main(engine)) {
+    // The main view: the deepest rendering camera that is not a map's.
+    std::unordered_set<const SceneObject*> rigs;
+    for (MapView* map : engine.findComponents<MapView>())
+        if (map->rig) rigs.insert(map->rig.get());
+    Camera* cam = nullptr;
+    for (Camera* c : Camera::allCameras(engine))
+        if (!rigs.count(&c->object())) cam = c;
+    if (cam) {
         CameraView v;
         const glm::mat4 m = drawnMatrix(cam->object(), alpha);
         v.position = glm::vec3(m[3]);
@@ -166,22 +173,16 @@ void SceneCollector::collect(Engine& engine, Renderer& renderer, float aspect, b
     collectParticles(engine, std::max(0.0f, dt), out);
 }
 
-CameraView SceneCollector::miniMapView(const MiniMap& map, float aspect) const {
+CameraView SceneCollector::mapView(const MapView& map, float aspect) const {
     CameraView v;
-    const SceneObject* target = map.target.get();
-    const glm::mat4 m = target ? drawnMatrix(*target, m_alpha) : glm::mat4(1.0f);
-    const glm::vec3 at(m[3]);
-    glm::vec3 up(0, 0, 1);
-    if (map.rotateWithTarget) {
-        const glm::vec3 f(m[2][0], 0, m[2][2]);
-        if (glm::length(f) > 1e-4f) up = glm::normalize(f);
-    }
-    v.position = at + glm::vec3(0, std::max(1.0f, map.height), 0);
-    v.forward = {0, -1, 0};
-    v.view = glm::lookAt(v.position, at, up);
+    const SceneObject* rig = map.rig.get();
+    const glm::mat4 m = rig ? drawnMatrix(*rig, m_alpha) : glm::mat4(1.0f);
+    v.position = glm::vec3(m[3]);
+    v.forward = glm::normalize(glm::vec3(m[2]));
+    v.view = glm::lookAt(v.position, v.position + v.forward, glm::normalize(glm::vec3(m[1])));
     const float halfWidth = std::max(1.0f, map.viewSize) * 0.5f,
                 halfHeight = halfWidth / std::max(0.01f, aspect);
-    v.projection = glm::ortho(-halfWidth, halfWidth, -halfHeight, halfHeight, 0.1f, map.height + 200.0f);
+    v.projection = glm::ortho(-halfWidth, halfWidth, -halfHeight, halfHeight, 0.1f, 1000.0f);
     v.background = map.backgroundColor;
     return v;
 }

@@ -22,7 +22,7 @@
 namespace host {
 
 class Engine;
-class MiniMap;
+class MapView;
 class ParticleSystem;
 class Renderer;
 class SceneObject;
@@ -36,8 +36,8 @@ public:
     void recordStep(Engine& engine);
     /// Fills `out` for a window of `aspect` (width / height). `shadows` from the quality level.
     void collect(Engine& engine, Renderer& renderer, float aspect, bool shadows, SceneFrame& out);
-    /// The mini-map's view from above its target, as last collected, for a map `aspect` wide.
-    CameraView miniMapView(const MiniMap& map, float aspect) const;
+    /// The view of a map element `aspect` wide (width / height), from its rig as last collected.
+    CameraView mapView(const MapView& map, float aspect) const;
 
 private:
     struct Pose {

@@ -4,7 +4,7 @@
 #include "host/core/SceneObject.h"
 #include "host/input/SteeringWheel.h"
 #include "host/input/UiPointer.h"
-#include "host/render/MiniMap.h"
+#include "host/render/MapView.h"
 #include "host/render/Renderer.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Dropdown.h"
@@ -17,6 +17,7 @@
 #include "host/ui/UiRect.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace host {
 
@@ -81,11 +82,15 @@ private:
                      {s.max.x - pad, s.max.y}, o, color);
     }
 
-    void image(const Image& img, const Screen& s, const Selectable* control) {
+    void image(const Image& img, const Screen& s, const Selectable* control, const SceneObject& o) {
         const Color c = tinted(img.color, control);
         const TextureId tex = m_renderer.texture(img.sprite);
-        if (auto* wheel = dynamic_cast<const SteeringWheel*>(control)) {
-            m_batch.rotatedQuad((s.min + s.max) * 0.5f, (s.max - s.min) * 0.5f, wheel->angle(), c, tex);
+        // A turned element (the compass dial) turns its picture: +z is anticlockwise, as on a
+        // canvas with y up; the steering wheel turns by its own angle, clockwise.
+        float turn = -o.transform().eulerAngles().z;
+        if (auto* wheel = dynamic_cast<const SteeringWheel*>(control)) turn = wheel->angle();
+        if (std::abs(std::remainder(turn, 360.0f)) > 0.01f) {
+            m_batch.rotatedQuad((s.min + s.max) * 0.5f, (s.max - s.min) * 0.5f, turn, c, tex);
             return;
         }
         const float f = img.fillAmount();
@@ -147,19 +152,12 @@ private:
                            : (rect ? rect->computeRect() : parentUiRect(o));
         const Screen s = toScreen(r);
         const Selectable* control = o.getComponent<Selectable>();
-        const MiniMapCompass* compass = o.getComponent<MiniMapCompass>();
         for (Graphic* g : o.getComponents<Graphic>()) {
             if (!g->enabled()) continue;
-            if (auto* img = dynamic_cast<Image*>(g)) {
-                if (compass && compass->enabled())
-                    m_batch.rotatedQuad((s.min + s.max) * 0.5f, (s.max - s.min) * 0.5f, compass->heading(),
-                                        img->color, m_renderer.texture(img->sprite));
-                else
-                    image(*img, s, control);
-            }
+            if (auto* img = dynamic_cast<Image*>(g)) image(*img, s, control, o);
             if (auto* t = dynamic_cast<Text*>(g)) text(*t, s);
         }
-        if (const MiniMap* map = o.getComponent<MiniMap>(); map && map->enabled() && map->target)
+        if (const MapView* map = o.getComponent<MapView>(); map && map->enabled() && map->rig)
             m_batch.sceneInset(s.min, s.max, map);
         if (control && control->enabled()) {
             if (auto* sl = dynamic_cast<const Slider*>(control)) slider(*sl, s);

@@ -7,7 +7,8 @@
 //             pressed, disabled); sliders and scroll bars draw their fill and handle over it,
 //             dropdowns their selected text and, when open, the option list on top of all;
 //   Outline   a frame round the element while enabled;
-//   MiniMap   a view of the scene from above (see MiniMap.h), the compass turned by heading;
+//   MapView   the scene through the map camera (see MapView.h); a turned element (the
+//             compass dial) has its picture turned with it;
 //   PagedScroller  clips its pages to its own rect.
 #include "host/render/UiBatch.h"
 

@@ -14,7 +14,7 @@
 #include "host/input/InputModule.h"
 #include "host/prefs/PrefsStore.h"
 #include "host/render/Light.h"
-#include "host/render/MiniMap.h"
+#include "host/render/MapView.h"
 #include "host/render/RegisterRender.h"
 #include "host/render/RenderModule.h"
 #include "host/render/Window.h"
@@ -131,8 +131,11 @@ void buildLevel(host::Engine& e) {
     widget({1000, 20}, {1120, 160}, {0.2f, 0.8f, 0.2f, 0.7f}, "GAS");
     widget({1140, 20}, {1260, 160}, {0.8f, 0.2f, 0.2f, 0.7f}, "BRAKE");
     widget({1060, 460}, {1260, 620}, {0.1f, 0.1f, 0.1f, 0.6f}, nullptr);
-    auto* map = canvas.child(canvas.childCount() - 1)->addComponent<host::MiniMap>();
-    map->target = &truck;
+    // The map's rig hangs above the truck looking down, as the vehicle package's MiniMap keeps it.
+    auto& rig = e.createObject("MapRig");
+    rig.transform().setPosition({0, 60, 0});
+    rig.transform().setEulerAngles({90, 0, 0});
+    canvas.child(canvas.childCount() - 1)->addComponent<host::MapView>()->rig = &rig;
     widget({560, 650}, {720, 700}, {1, 1, 1, 0.8f}, "II");
 }
 

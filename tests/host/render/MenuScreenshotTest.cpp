@@ -107,17 +107,22 @@ TEST_F(Drawn, TheActiveCameraDrawsTheBoxesInFrontOfIt) {
     EXPECT_NEAR(centre.r, centre.g, 12) << "white under a slightly warm sun";
 }
 
-TEST_F(Drawn, TheMiniMapShowsTheSceneFromAboveItsTargetInsideItsRectOnly) {
+TEST_F(Drawn, TheMapShowsTheSceneThroughItsRigInsideItsRectOnlyAndTheRigIsNoMainCamera) {
     content.buildList({"level"});
     content.data("materials/red", R"({"color": "#FF0000FF"})");
     content.scene("level", R"({"objects": [
       {"name": "Camera", "position": [0, 50, -100], "components": [{"type": "Camera", "fields": {"backgroundColor": "#0000FFFF"}}]},
       {"name": "Truck", "position": [200, 0, 0], "scale": [6, 2, 6],
        "components": [{"type": "MeshRenderer", "fields": {"material": "red"}}]},
+      {"name": "MapRig", "position": [200, 60, 0], "rotation": [90, 0, 0],
+       "components": [{"type": "Camera", "fields": {"depth": 5}}]},
       {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
         {"name": "Map", "components": [
           {"type": "UiRect", "fields": {"anchorMin": [0, 0], "anchorMax": [0, 0], "offsetMin": [1000, 440], "offsetMax": [1260, 700]}},
-          {"type": "MiniMap", "fields": {"target": "Truck", "viewSize": 30, "backgroundColor": "#00FF00FF"}}]}]}
+          {"type": "MapView", "fields": {"rig": "MapRig", "viewSize": 30, "backgroundColor": "#00FF00FF"}}]},
+        {"name": "Compass", "rotation": [0, 0, 90], "components": [
+          {"type": "UiRect", "fields": {"anchorMin": [0, 0], "anchorMax": [0, 0], "offsetMin": [100, 100], "offsetMax": [300, 140]}},
+          {"type": "Image", "fields": {"color": "#FFFF00FF"}}]}]}
     ]})");
     ASSERT_TRUE(engine.scenes().loadSceneNow("level"));
     engine.frame(1.0f / 60);
@@ -127,6 +132,9 @@ TEST_F(Drawn, TheMiniMapShowsTheSceneFromAboveItsTargetInsideItsRectOnly) {
     EXPECT_EQ(at(rgb, screenPoint(1005, 445)), glm::ivec3(0, 255, 0))
         << "the map's ground colour at its corner";
     EXPECT_EQ(at(rgb, screenPoint(990, 570)), glm::ivec3(0, 0, 255)) << "the main camera's sky just outside";
+    // The compass needle, a bar turned a quarter round, stands upright.
+    EXPECT_EQ(at(rgb, screenPoint(200, 200)), glm::ivec3(255, 255, 0));
+    EXPECT_EQ(at(rgb, screenPoint(120, 120)), glm::ivec3(0, 0, 255));
 }
 
 } // namespace
