@@ -18,9 +18,7 @@
 
 namespace {
 enum Highlight : std::size_t { Buttons = 0, Wheel = 1, Tilt = 2 };
-}
 
-namespace {
 /// The placement's way to this level's truck: it cannot name this subsystem, which builds on it.
 void activateLevelTruck(host::Engine& engine) {
     TruckSwitchManager* manager = TruckSwitchManager::instance.get();
