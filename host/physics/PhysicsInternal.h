@@ -168,8 +168,6 @@ struct TouchPair {
     glm::vec3 point{0.0f}, normalOnB{0.0f}; ///< normal pointing from b towards a
 };
 
-class ParticipantAction;
-
 struct World {
     explicit World(Engine& engine);
     ~World();
@@ -180,7 +178,6 @@ struct World {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
-    std::unique_ptr<ParticipantAction> action;
     std::vector<StepParticipant*> participants;
 
     std::vector<std::unique_ptr<ColliderProxy>> colliders; ///< in serial order

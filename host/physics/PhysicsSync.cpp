@@ -13,6 +13,7 @@
 #include "host/core/Log.h"
 #include "host/core/SceneObject.h"
 #include "host/physics/PhysicsInternal.h"
+#include "host/physics/StepParticipant.h"
 
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 #include <algorithm>

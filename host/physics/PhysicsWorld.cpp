@@ -9,31 +9,24 @@ namespace host {
 
 namespace physics_detail {
 
-/// Runs the step participants inside Bullet's step, after the bodies have been integrated.
-class ParticipantAction : public btActionInterface {
-public:
-    explicit ParticipantAction(World& world) : m_world(world) {}
-    void updateAction(btCollisionWorld*, btScalar dt) override {
-        // Index loop over a count taken now: nothing may register while the step runs.
-        const std::size_t n = m_world.participants.size();
-        for (std::size_t i = 0; i < n; ++i)
-            m_world.participants[i]->physicsStep(dt);
-    }
-    void debugDraw(btIDebugDraw*) override {}
+/// Runs the step participants at the start of Bullet's step, before gravity and the solver:
+/// their pushes and gravity meet in the same step, so a body held up by its wheels reads still.
+void runParticipants(btDynamicsWorld* dynamics, btScalar dt) {
+    World& world = *static_cast<World*>(dynamics->getWorldUserInfo());
+    // Index loop over a count taken now: nothing may register while the step runs.
+    const std::size_t n = world.participants.size();
+    for (std::size_t i = 0; i < n; ++i)
+        world.participants[i]->physicsStep(dt);
+}
 
-private:
-    World& m_world;
-};
-
-World::World(Engine& e) : engine(e), action(std::make_unique<ParticipantAction>(*this)) {
+World::World(Engine& e) : engine(e) {
     dynamics.setGravity(btVector3(0, -9.81f, 0));
     // Static bounds are never recomputed by Bullet; whatever moves by hand updates its own.
     dynamics.setForceUpdateAllAabbs(false);
-    dynamics.addAction(action.get());
+    dynamics.setInternalTickCallback(runParticipants, this, true);
 }
 
 World::~World() {
-    dynamics.removeAction(action.get());
     for (auto& j : joints)
         destroyConstraint(*j);
     for (auto& b : bodies)

@@ -5,7 +5,7 @@
 //      joints; placements written by hand (teleports) and moves of kinematic bodies and of
 //      static colliders and trigger volumes;
 //   2. one Bullet step of exactly `dt` (no sub-stepping, so a fixed step gives a fixed result),
-//      with the registered step participants (vehicle wheels) run inside it;
+//      with the registered step participants (vehicle wheels) run at its start;
 //   3. write the moving bodies' placements back to their objects;
 //   4. find the trigger overlaps and the solid contacts, diff them against the previous step and
 //      raise, in this order: trigger exits, trigger enters, trigger stays, collision enters; each

@@ -1,10 +1,12 @@
 #pragma once
 // Code that takes part in every physics step, such as vehicle wheels: it runs inside the step,
-// after the bodies have moved and before contacts are reported, in the order of registration.
-// It may push bodies (through the physics layer's internals) but must not add or remove anything.
+// before gravity and the contact and joint solver act (so its pushes are solved together with
+// them), in the order of registration. It may push bodies (through the physics layer's
+// internals) but must not add or remove anything.
 namespace host {
 
 class PhysicsWorld;
+class Rigidbody;
 
 class StepParticipant {
 public:
@@ -14,6 +16,12 @@ public:
     /// Leaves the world it is registered with, if that still exists.
     virtual ~StepParticipant();
     virtual void physicsStep(float dt) = 0;
+    /// The body is leaving the world (disabled or destroyed): let go of its Bullet side now.
+    virtual void bodyRemoved(const Rigidbody& /*body*/) {}
+
+protected:
+    /// Registered with a world that still exists.
+    bool inWorld() const { return m_world != nullptr; }
 
 private:
     friend class PhysicsWorld;
