@@ -11,11 +11,13 @@ void SnowManMove::update() {
     const float y = transform().position().y;
     const float step = MoveSpeed * engine().time().deltaTime;
     const glm::vec3 up(0, step, 0);
-    if (y < Lowerlimit) {
+    // A limit reached exactly counts as passed: otherwise it would stall on the lower one and
+    // jitter under the upper one.
+    if (y <= Lowerlimit) {
         moveUpward = true;
         transform().translate(up, host::Space::World);
         host::logDebug("1");
-    } else if (y > Uperlimit) {
+    } else if (y >= Uperlimit) {
         moveUpward = false;
         movedownward = true;
         transform().translate(-up, host::Space::World);

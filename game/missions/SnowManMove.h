@@ -1,6 +1,6 @@
 #pragma once
 // Bobs its object up and down along the world's vertical axis between two world heights. It
-// sinks first: below `Lowerlimit` it turns upwards, above `Uperlimit` it turns downwards.
+// sinks first: at or below `Lowerlimit` it turns upwards, at or above `Uperlimit` downwards.
 #include "host/core/Component.h"
 #include "host/core/Reflection.h"
 
