@@ -17,17 +17,17 @@ bool any(const InputState& s, const InputBindings& b, DriveAction a, bool edge) 
     return false;
 }
 
-float stronger(float a, float b) {
+} // namespace
+
+float strongerAxis(float a, float b) {
     return std::abs(a) >= std::abs(b) ? a : b;
 }
-
-} // namespace
 
 DriveCommand DriveCommand::combined(const DriveCommand& o) const {
     DriveCommand c;
     c.throttle = std::max(throttle, o.throttle);
     c.brake = std::max(brake, o.brake);
-    c.steer = stronger(steer, o.steer);
+    c.steer = strongerAxis(steer, o.steer);
     c.handbrake = handbrake || o.handbrake;
     c.nitro = nitro || o.nitro;
     c.reset = reset || o.reset;
@@ -57,7 +57,7 @@ DriveCommand mapKeysAndPad(const InputState& s, const InputBindings& b) {
     if (s.padConnected()) {
         c.throttle = std::max(c.throttle, applyDeadzone(s.padAxis(PadAxis::TriggerRight), b.deadzone));
         c.brake = std::max(c.brake, applyDeadzone(s.padAxis(PadAxis::TriggerLeft), b.deadzone));
-        c.steer = stronger(c.steer, applyDeadzone(s.padAxis(PadAxis::LeftX), b.deadzone));
+        c.steer = strongerAxis(c.steer, applyDeadzone(s.padAxis(PadAxis::LeftX), b.deadzone));
     }
     return c;
 }

@@ -17,6 +17,9 @@ struct DriveCommand {
     DriveCommand combined(const DriveCommand& other) const;
 };
 
+/// The one further from 0 (the first on a tie): two steering sources never cancel out.
+float strongerAxis(float a, float b);
+
 /// 0 inside the deadzone, then rescaled so the stick's full travel still reaches +-1.
 float applyDeadzone(float value, float deadzone);
 

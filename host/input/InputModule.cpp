@@ -5,15 +5,15 @@
 #include "host/input/SteeringWheel.h"
 #include "host/input/TouchControl.h"
 #include "host/ui/Canvas.h"
+#include "host/vehicle/VehicleSettings.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace host {
 
 InputModule::InputModule(Engine& engine, InputBindings bindings)
     : m_engine(engine), m_bindings(std::move(bindings)) {}
-
-void InputModule::setScripted(DriveAction action, bool down) {
-    m_scripted[static_cast<std::size_t>(action)] = down;
-}
 
 DriveCommand InputModule::onScreen() const {
     DriveCommand c;
@@ -43,7 +43,8 @@ DriveCommand InputModule::onScreen() const {
             break;
         }
     }
-    switch (m_mode) {
+    const VehicleSettings* vehicles = m_engine.module<VehicleSettings>();
+    switch (vehicles ? vehicles->mobileInputMode : MobileInputMode::TouchButtons) {
     case MobileInputMode::TouchButtons:
         c.steer = buttonSteer;
         break;
@@ -52,7 +53,7 @@ DriveCommand InputModule::onScreen() const {
             c.steer = w->steer();
         break;
     case MobileInputMode::Tilt:
-        c.steer = m_scriptedTilt ? *m_scriptedTilt : tiltSteer(m_state);
+        c.steer = tiltSteer(m_state);
         break;
     }
     return c;
@@ -63,29 +64,41 @@ void InputModule::frameBegin() {
         c->setScreenSize(m_state.windowSize());
     m_pointer.update(m_engine, m_state);
 
-    DriveCommand scripted;
-    auto held = [&](DriveAction a) { return m_scripted[static_cast<std::size_t>(a)]; };
-    auto edge = [&](DriveAction a) { return held(a) && !m_scriptedBefore[static_cast<std::size_t>(a)]; };
-    scripted.throttle = held(DriveAction::Throttle) ? 1.0f : 0.0f;
-    scripted.brake = held(DriveAction::Brake) ? 1.0f : 0.0f;
-    scripted.steer =
-        (held(DriveAction::SteerRight) ? 1.0f : 0.0f) - (held(DriveAction::SteerLeft) ? 1.0f : 0.0f);
-    scripted.handbrake = held(DriveAction::Handbrake);
-    scripted.nitro = held(DriveAction::Nitro);
-    scripted.reset = edge(DriveAction::Reset);
-    scripted.back = edge(DriveAction::Back);
-    scripted.cycleCamera = edge(DriveAction::Camera);
-    m_scriptedBefore = m_scripted;
+    m_drive = mapKeysAndPad(m_state, m_bindings).combined(onScreen());
 
-    m_drive = mapKeysAndPad(m_state, m_bindings).combined(onScreen()).combined(scripted);
-
-    bool backHeld = held(DriveAction::Back);
+    bool backHeld = false;
     for (int k : m_bindings.keys[static_cast<std::size_t>(DriveAction::Back)])
         backHeld |= m_state.keyDown(k);
     if (m_state.padConnected())
         for (int b : m_bindings.padButtons[static_cast<std::size_t>(DriveAction::Back)])
             backHeld |= m_state.padButton(b);
-    if (Device* d = m_engine.module<Device>()) d->setBackKeyDown(backHeld);
+    // Only changes are reported, so a back key a script holds stays held.
+    if (Device* d = m_engine.module<Device>(); d && backHeld != m_backHeld) d->setBackKeyDown(backHeld);
+    m_backHeld = backHeld;
+    writeDriverInput();
+}
+
+namespace {
+
+template <class T, class Combine> T share(T current, T player, T& others, T& written, Combine combine) {
+    if (current != written) others = current;
+    written = combine(others, player);
+    return written;
+}
+
+} // namespace
+
+void InputModule::writeDriverInput() {
+    VehicleSettings* vehicles = m_engine.module<VehicleSettings>();
+    if (!vehicles) return;
+    DriverInput& in = vehicles->input;
+    auto most = [](float a, float b) { return std::max(a, b); };
+    auto either = [](bool a, bool b) { return a || b; };
+    in.throttle = share(in.throttle, m_drive.throttle, m_throttle.others, m_throttle.written, most);
+    in.brake = share(in.brake, m_drive.brake, m_brake.others, m_brake.written, most);
+    in.steer = share(in.steer, m_drive.steer, m_steer.others, m_steer.written, strongerAxis);
+    in.handbrake = share(in.handbrake, m_drive.handbrake, m_handbrake.others, m_handbrake.written, either);
+    in.nitro = share(in.nitro, m_drive.nitro, m_nitro.others, m_nitro.written, either);
 }
 
 void InputModule::lateFrame() {

@@ -1,22 +1,21 @@
 #pragma once
 // The player's input inside the engine. Before each frame the window loop (or a test) fills
 // state(); at the frame's start this module lays out and routes the UI pointers, gathers the
-// driving controls from the keyboard, the controller and the on-screen controls of the current
-// mobile input mode, and reports the back key to the Device. At the frame's end it clears the
-// per-frame edges, ready for the next frame's events.
+// driving controls from the keyboard, the controller and the on-screen controls of the vehicle
+// package's mobile input mode, writes them to the package's DriverInput, and reports the back key
+// to the Device. At the frame's end it clears the per-frame edges, ready for the next frame's
+// events. Without the vehicle package's settings module the on-screen controls steer as buttons.
+//
+// Others write the DriverInput too (play scripts, replays, the autopilot). A value someone else
+// wrote since this module last did is kept as theirs until they write again, and is combined
+// with the player's (the stronger axis, either flag), so neither side cancels the other.
 #include "host/core/Engine.h"
 #include "host/input/DriveMapping.h"
 #include "host/input/InputBindings.h"
 #include "host/input/InputState.h"
 #include "host/input/UiPointer.h"
 
-#include <array>
-#include <optional>
-
 namespace host {
-
-/// How the on-screen controls steer: left/right buttons, the steering wheel, or tilting.
-enum class MobileInputMode { TouchButtons, SteeringWheel, Tilt };
 
 class InputModule : public EngineModule {
 public:
@@ -29,29 +28,26 @@ public:
 
     /// The driving controls of this frame (valid from frameBegin on).
     const DriveCommand& drive() const { return m_drive; }
-    void setMobileInputMode(MobileInputMode mode) { m_mode = mode; }
-    MobileInputMode mobileInputMode() const { return m_mode; }
-
-    /// Controls held by a play script, as if a key of the action were down.
-    void setScripted(DriveAction action, bool down);
-    /// A scripted tilt (-1..1) in place of the device's; nullopt returns to the device.
-    void setScriptedTilt(std::optional<float> tilt) { m_scriptedTilt = tilt; }
 
     void frameBegin() override;
     void lateFrame() override;
 
 private:
+    template <class T> struct Shared {
+        T others{};  ///< what another writer last put there
+        T written{}; ///< what this module last put there
+    };
     DriveCommand onScreen() const;
+    void writeDriverInput();
 
     Engine& m_engine;
     InputState m_state;
     InputBindings m_bindings;
     UiPointer m_pointer;
     DriveCommand m_drive;
-    MobileInputMode m_mode = MobileInputMode::TouchButtons;
-    std::array<bool, driveActionCount> m_scripted{};
-    std::array<bool, driveActionCount> m_scriptedBefore{};
-    std::optional<float> m_scriptedTilt;
+    Shared<float> m_throttle, m_brake, m_steer;
+    Shared<bool> m_handbrake, m_nitro;
+    bool m_backHeld = false; ///< the back key as this module last reported it
 };
 
 } // namespace host

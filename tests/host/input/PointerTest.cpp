@@ -5,6 +5,7 @@
 #include "host/input/TouchControl.h"
 #include "host/ui/Button.h"
 #include "host/ui/PagedScroller.h"
+#include "host/vehicle/VehicleSettings.h"
 #include "tests/host/input/MenuFixture.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@ protected:
     void SetUp() override {
         menu_fixture::registerClasses();
         input = &engine.addModule(std::make_unique<host::InputModule>(engine));
+        vehicles = &host::VehicleSettings::of(engine);
     }
     void load(const char* scene) {
         content.buildList({"menu"});
@@ -38,6 +40,7 @@ protected:
     testing_support::TestContent content;
     host::Engine engine{{content.root().string(), nullptr}};
     host::InputModule* input = nullptr;
+    host::VehicleSettings* vehicles = nullptr;
 };
 
 TEST_F(Pointer, ATapCallsTheOperationOfTheTopmostInteractableButtonOnly) {
@@ -86,7 +89,7 @@ constexpr const char* controlsScene = R"({"objects": [
 
 TEST_F(Pointer, DraggingTheWheelSteersAndItReturnsToTheCentreWhenLetGo) {
     load(controlsScene);
-    input->setMobileInputMode(host::MobileInputMode::SteeringWheel);
+    vehicles->mobileInputMode = host::MobileInputMode::SteeringWheel;
     // Grab at the top of the wheel (centre 200,200) and drag a quarter turn clockwise.
     input->state().pointerDown(-1, screenPoint(200, 290));
     engine.frame(1.0f / 60);
@@ -96,13 +99,14 @@ TEST_F(Pointer, DraggingTheWheelSteersAndItReturnsToTheCentreWhenLetGo) {
         engine.frame(1.0f / 60);
     }
     EXPECT_NEAR(input->drive().steer, 1.0f, 1e-3f);
+    EXPECT_NEAR(vehicles->input.steer, 1.0f, 1e-3f) << "the active vehicle reads what the wheel says";
     input->state().pointerUp(-1, screenPoint(290, 200));
     engine.runFrames(20);
     EXPECT_GT(input->drive().steer, 0.0f);
     engine.runFrames(20);
     EXPECT_EQ(input->drive().steer, 0.0f);
     // In touch-button mode the wheel steers nothing; the left button does.
-    input->setMobileInputMode(host::MobileInputMode::TouchButtons);
+    vehicles->mobileInputMode = host::MobileInputMode::TouchButtons;
     input->state().pointerDown(3, screenPoint(450, 150));
     input->state().pointerDown(4, screenPoint(1150, 200));
     engine.frame(1.0f / 60);
@@ -116,7 +120,7 @@ TEST_F(Pointer, DraggingTheWheelSteersAndItReturnsToTheCentreWhenLetGo) {
 
 TEST_F(Pointer, TiltSteersFromTheAccelerometerOrElseTheMouseAcrossTheWindow) {
     load(controlsScene);
-    input->setMobileInputMode(host::MobileInputMode::Tilt);
+    vehicles->mobileInputMode = host::MobileInputMode::Tilt;
     input->state().setMousePosition({1280 * 0.75f, 360});
     engine.frame(1.0f / 60);
     EXPECT_NEAR(input->drive().steer, 0.5f, 1e-4f);
@@ -160,6 +164,23 @@ TEST_F(Pointer, ASwipeTurnsThePageWithoutClickingAndTapsReachTheShownPage) {
     EXPECT_TRUE(calls().empty());
     tap(screenPoint(640, 360));
     EXPECT_EQ(calls(), std::vector<std::string>{"locked"});
+}
+
+TEST_F(Pointer, WhatAScriptHoldsInTheDriverInputStaysUntilItLetsGoAndCombinesWithThePlayer) {
+    load(controlsScene);
+    vehicles->input.throttle = 1; // a script holds the throttle
+    engine.runFrames(3);
+    EXPECT_EQ(vehicles->input.throttle, 1);
+    input->state().pointerDown(3, screenPoint(450, 150)); // the player steers left on screen
+    engine.frame(1.0f / 60);
+    EXPECT_EQ(vehicles->input.steer, -1);
+    EXPECT_EQ(vehicles->input.throttle, 1);
+    vehicles->input.throttle = 0; // the script lets go
+    engine.runFrames(2);
+    EXPECT_EQ(vehicles->input.throttle, 0);
+    input->state().pointerUp(3, screenPoint(450, 150));
+    engine.frame(1.0f / 60);
+    EXPECT_EQ(vehicles->input.steer, 0);
 }
 
 } // namespace
