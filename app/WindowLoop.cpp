@@ -67,7 +67,12 @@ std::unique_ptr<WindowedRun> WindowedRun::open(const Options& options, host::Eng
     return run;
 }
 
-int WindowedRun::run() {
+bool WindowedRun::screenshot(const std::string& file, std::string& why) {
+    m_render->draw();
+    return m_render->renderer().writePng(file, &why);
+}
+
+int WindowedRun::run(const std::function<bool()>& beforeFrame) {
     const float fixedStep = 1.0f / 60.0f;
     const bool wantShot = !m_options.screenshot.empty();
     bool shotRequested = false, shotDone = false, shotOk = true;
@@ -80,6 +85,7 @@ int WindowedRun::run() {
         const host::WindowEvents events = m_pump->pump(m_input->state(), m_window->nativeHandle());
         if (events.quit) break;
         if (events.toggleFullscreen) m_window->setFullscreen(!m_window->fullscreen());
+        if (beforeFrame && !beforeFrame()) break;
         if (events.resized)
             host::Device::of(m_engine).setScreen(events.resized->x, events.resized->y, events.resized->x, 1);
 

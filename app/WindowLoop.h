@@ -4,7 +4,9 @@
 // for a screenshot, which it renders offscreen (SDL's offscreen driver, fixed frame delta).
 #include "app/Options.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace host {
 class Engine;
@@ -25,7 +27,11 @@ public:
     ~WindowedRun();
 
     /// Runs frames until the player quits or a limit of the options is reached; the exit code.
-    int run();
+    /// `beforeFrame` (a play script, a replay) runs before each frame and stops the run by
+    /// returning false.
+    int run(const std::function<bool()>& beforeFrame = {});
+    /// Draws the current state and writes it as a PNG now (a script's screenshot command).
+    bool screenshot(const std::string& file, std::string& why);
 
 private:
     WindowedRun(const Options& options, host::Engine& engine);
