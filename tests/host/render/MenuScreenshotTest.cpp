@@ -16,10 +16,19 @@ namespace {
 
 using menu_fixture::screenPoint;
 
+/// Stands in for a physics body: moves its object 1 m along x in every physics step. Registered
+/// under the physics body's class name, which is how the renderer knows what physics moves.
+class SteppedBody : public host::Component {
+public:
+    void fixedUpdate() override { transform().translate({1, 0, 0}, host::Space::World); }
+    static void bind(host::ClassBinder<SteppedBody>&) {}
+};
+
 class Drawn : public ::testing::Test {
 protected:
     void SetUp() override {
         menu_fixture::registerClasses();
+        host::ClassRegistry::instance().add<SteppedBody>("Rigidbody");
         host::registerAnimClasses();
         host::registerRenderClasses();
         std::string error;
@@ -105,6 +114,25 @@ TEST_F(Drawn, TheActiveCameraDrawsTheBoxesInFrontOfIt) {
     EXPECT_EQ(corner, glm::ivec3(0, 0, 255));
     EXPECT_GT(centre.r, 60) << "a lit white box";
     EXPECT_NEAR(centre.r, centre.g, 12) << "white under a slightly warm sun";
+}
+
+TEST_F(Drawn, BodiesAndWhatTheyCarryAreDrawnBetweenTheirLastTwoPhysicsSteps) {
+    content.buildList({"level"});
+    content.scene("level", R"({"objects": [
+      {"name": "Camera", "position": [0, 2, -20], "components": [{"type": "Camera"}]},
+      {"name": "Truck", "components": [{"type": "Rigidbody"}, {"type": "MeshRenderer"}], "children": [
+        {"name": "Cab", "position": [0, 0, 10], "components": [{"type": "MeshRenderer"}]}]}
+    ]})");
+    ASSERT_TRUE(engine.scenes().loadSceneNow("level"));
+    auto drawnX = [&](std::size_t item) { return render->lastScene().items.at(item).model[3].x; };
+    engine.frame(0.02f); // first step: x = 1, no motion to blend yet
+    engine.frame(0.02f); // second step: x = 2, drawn where the step before left it
+    EXPECT_NEAR(drawnX(0), 1.0f, 1e-4f);
+    engine.frame(0.01f); // half-way to the next step
+    EXPECT_NEAR(drawnX(0), 1.5f, 1e-4f);
+    EXPECT_NEAR(drawnX(1), 1.5f, 1e-4f) << "the cab rides with the drawn body";
+    EXPECT_NEAR(render->lastScene().items.at(1).model[3].z, 10.0f, 1e-4f);
+    EXPECT_EQ(engine.findPath("Truck")->transform().position().x, 2.0f) << "drawing moves nothing";
 }
 
 TEST_F(Drawn, TheMapShowsTheSceneThroughItsRigInsideItsRectOnlyAndTheRigIsNoMainCamera) {
