@@ -1,6 +1,7 @@
 #include "host/input/RegisterInput.h"
 
 #include "host/core/Reflection.h"
+#include "host/input/CameraCycle.h"
 #include "host/input/SteeringWheel.h"
 #include "host/input/TouchControl.h"
 
@@ -10,6 +11,7 @@ void registerInputClasses() {
     auto& r = ClassRegistry::instance();
     REGISTER_CLASS(r, TouchControl);
     REGISTER_CLASS(r, SteeringWheel);
+    REGISTER_CLASS(r, CameraCycle);
 }
 
 } // namespace host

@@ -2,7 +2,8 @@
 
 namespace host {
 
-/// Registers the on-screen driving controls (TouchControl, SteeringWheel) for scene data.
+/// Registers the on-screen driving controls (TouchControl, SteeringWheel) and the camera control
+/// (CameraCycle) for scene data.
 void registerInputClasses();
 
 } // namespace host
