@@ -24,7 +24,9 @@
 #include "host/ui/Button.h"
 #include "host/ui/Dropdown.h"
 #include "host/ui/Image.h"
+#include "host/ui/Selectable.h"
 #include "host/ui/Slider.h"
+#include "host/ui/UiRect.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -119,6 +121,19 @@ TEST_P(MenuScene, EveryButtonDoesSomethingAndEveryLoaderReachesAScene) {
     for (const laodingScene* loader : everywhere<laodingScene>(engine)) {
         EXPECT_GE(loader->LoadingSceneIndex, 0) << loader->object().path();
         EXPECT_LT(loader->LoadingSceneIndex, static_cast<int>(list.size())) << loader->object().path();
+    }
+}
+
+TEST_P(MenuScene, EveryControlLiesInsideTheReferenceCanvas) {
+    // Paged views lay their pages side by side only once input runs; here every page sits in the view.
+    for (const host::Selectable* control : everywhere<host::Selectable>(engine)) {
+        const host::UiRect* rect = control->object().getComponent<host::UiRect>();
+        ASSERT_NE(rect, nullptr) << control->object().path() << " has no place on the canvas";
+        const host::Rect r = rect->computeRect();
+        EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= 1280 && r.y + r.height <= 720 && r.width > 0 &&
+                    r.height > 0)
+            << control->object().path() << " at " << r.x << "," << r.y << " size " << r.width << "x"
+            << r.height;
     }
 }
 
