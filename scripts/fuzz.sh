@@ -5,7 +5,7 @@
 # the input that did it in build/fuzz/artifacts/ (replay: build/fuzz/fuzz/fuzz_<t> FILE).
 # Inputs found to reach new code go to build/fuzz/corpus/<target>, never into the repository.
 #
-#   scripts/fuzz.sh [SECONDS]
+#   scripts/fuzz.sh [SECONDS]        (JOBS=n limits the build's parallel jobs; default: all cores)
 set -euo pipefail
 seconds=${1:-20}
 if ! [[ $seconds =~ ^[1-9][0-9]*$ ]]; then
@@ -41,7 +41,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_CO
   "-DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link $sanitizers" \
   "-DCMAKE_EXE_LINKER_FLAGS=$sanitizers" >/dev/null
 targets=(scene script prefs)
-cmake --build "$build" -j "$(nproc)" --target "${targets[@]/#/fuzz_}"
+cmake --build "$build" -j "${JOBS:-$(nproc)}" --target "${targets[@]/#/fuzz_}"
 
 mkdir -p "$build/artifacts"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
