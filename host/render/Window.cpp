@@ -47,8 +47,7 @@ std::unique_ptr<Window> Window::open(const WindowConfig& config, std::string* er
                                           SDL_WINDOWPOS_CENTERED, config.size.x, config.size.y, flags);
     if (!window) {
         fail(error, "cannot create a window");
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return nullptr;
+        return nullptr; // the destructor stops video again
     }
     w->m_window = window;
     SDL_GLContext context = SDL_GL_CreateContext(window);
