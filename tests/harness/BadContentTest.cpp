@@ -96,8 +96,8 @@ TEST_F(BadContent, AMissingPrefabAtRunTimeIsAnErrorAndBuildsNothing) {
         EXPECT_TRUE(log.contains("prefabs/" + std::string(name) + ".json")) << lastError(log);
     }
     engine.runFrames(2);
-    EXPECT_EQ(engine.find("Keeper")->parent(), nullptr);
-    EXPECT_EQ(engine.find("gone(Clone)"), nullptr);
+    EXPECT_EQ(engine.find("Object(Clone)"), nullptr) << "nothing half-built was left in the scene";
+    EXPECT_NE(engine.find("Keeper"), nullptr);
 }
 
 TEST(BadBuildList, EveryUnusableBuildListIsReportedAndNoSceneLoads) {

@@ -272,6 +272,12 @@ TEST_F(TextureNames, UnsafeNamesAreRefused) {
         EXPECT_TRUE(refused(name)) << name;
 }
 
+TEST_F(TextureNames, AMissingTextureIsReportedOnceAndDrawsWhite) {
+    EXPECT_TRUE(refused("nowhere"));
+    EXPECT_FALSE(refused("nowhere")) << "reported once, then served from the cache";
+    EXPECT_EQ(view.renderer->texture("nowhere"), host::TextureId{0}) << "the white texture";
+}
+
 // The renderer builds texture paths itself (host/render/Renderer.cpp, Renderer::texture) and
 // refuses only names containing "..": a link inside textures/ still loads a file from outside
 // the content folder. Content::find makes the same check for every other kind of name.
