@@ -5,6 +5,7 @@
 #include "game/missions/gateManager.h"
 #include "game/missions/indexChanger.h"
 #include "game/missions/manController.h"
+#include "game/missions/myParent.h"
 #include "game/missions/myWayPoints.h"
 #include "game/missions/parkManager.h"
 #include "game/missions/pleaseSit.h"
@@ -383,6 +384,19 @@ TEST_F(Bus, OpeningTheDoorsAwayFromAnyStopMovesNobody) {
     steps(30);
     EXPECT_EQ(man.myState, state::idle);
     EXPECT_EQ(log.count("gateManager on 'doors': the doors opened away from any stop; nobody moves"), 1u);
+}
+
+TEST_F(Bus, MyParentBringsItsParentOverAndHangsFromItOneSecondAfterStart) {
+    auto& rack = engine.createObject("rack");
+    auto& hanger = engine.createObject("hanger");
+    hanger.transform().setPosition({3, 2, 1});
+    hanger.addComponent<myParent>()->myParentt = &rack;
+    seconds(0.9f);
+    EXPECT_EQ(hanger.parent(), nullptr);
+    seconds(0.2f);
+    EXPECT_EQ(hanger.parent(), &rack);
+    EXPECT_EQ(rack.transform().position(), glm::vec3(3, 2, 1));
+    EXPECT_EQ(hanger.transform().position(), glm::vec3(3, 2, 1));
 }
 
 TEST_F(Bus, ASecondDoorControllerRemovesItself) {
