@@ -399,6 +399,17 @@ TEST_F(Bus, MyParentBringsItsParentOverAndHangsFromItOneSecondAfterStart) {
     EXPECT_EQ(hanger.transform().position(), glm::vec3(3, 2, 1));
 }
 
+TEST_F(Bus, ADoorButtonWithoutItsClosedPictureKeepsThePictureItHas) {
+    doors->sprte = {"doorsOpen"};
+    doors->press();
+    EXPECT_EQ(doors->gateImage->sprite, "doorsOpen");
+    host::LogCapture log;
+    doors->press();
+    EXPECT_FALSE(doors->open);
+    EXPECT_EQ(doors->gateImage->sprite, "doorsOpen");
+    EXPECT_EQ(log.count("'sprte' has no picture 1"), 1u);
+}
+
 TEST_F(Bus, ASecondDoorControllerRemovesItself) {
     auto& extra = engine.createObject("moreDoors");
     extra.addComponent<gateManager>();
