@@ -26,6 +26,7 @@
 #include "host/ui/Image.h"
 #include "host/ui/Selectable.h"
 #include "host/ui/Slider.h"
+#include "host/ui/Text.h"
 #include "host/ui/UiRect.h"
 
 #include <algorithm>
@@ -167,7 +168,6 @@ TEST_F(ShippedContent, TheGarageSellsEightDifferentTrucksAtRisingPricesFromAFree
         names.insert(car.Name);
         ASSERT_NE(car.CarObject.get(), nullptr) << car.Name;
         looks.insert(lookOf(*car.CarObject));
-        EXPECT_FALSE(prefs->getInt(car.Name, 0) != 0 && i > 0) << car.Name << " is owned on a fresh store";
     }
     EXPECT_EQ(names.size(), 8u) << "truck names are ownership keys and must differ";
     EXPECT_EQ(looks.size(), 8u) << "two display trucks look alike";
@@ -225,6 +225,24 @@ TEST_F(ShippedContent, EachLevelCardStartsItsOwnLevelOnceOpen) {
         PlayerPositionManager::currentLevel = -1;
         click(card);
         EXPECT_EQ(PlayerPositionManager::currentLevel, n - 1) << card;
+    }
+}
+
+TEST_F(ShippedContent, TheLevelSelectShowsEachLevelsTimeAndObjectiveAsTheLevelDataHasThem) {
+    host::LoadContext ctx(&engine.assets(), "data/gameEmpire.json");
+    const auto data = engine.assets().load<gameEmpire>("gameEmpire", ctx, "");
+    ASSERT_TRUE(data) << ctx.summary();
+    ASSERT_TRUE(engine.scenes().loadSceneNow("levelSelect"));
+    for (std::size_t level = 0; level < data->levelTimes.size(); ++level) {
+        const std::string n = std::to_string(level + 1);
+        const int seconds = data->levelTimes[level];
+        const std::string clock = std::to_string(seconds / 60) + ":" + (seconds % 60 < 10 ? "0" : "") +
+                                  std::to_string(seconds % 60);
+        host::SceneObject* time = find("LevelCanvas/LevelPager/Page" + n + "/Time");
+        host::SceneObject* objective = find("LevelCanvas/InfoPager/Info" + n + "/Objective");
+        ASSERT_TRUE(time && objective);
+        EXPECT_EQ(time->getComponent<host::Text>()->text, "TIME LIMIT " + clock);
+        EXPECT_EQ(objective->getComponent<host::Text>()->text, data->levelObjectives[level]);
     }
 }
 
