@@ -4,8 +4,9 @@
 // colliders are static. A trigger volume is a separate, immovable-by-physics volume that follows
 // its object (also when that object rides on a body) and reports what enters, stays and leaves.
 //
-// Geometry fields may be changed at any time; the change takes effect at the next physics step.
-// Sizes are in the object's local units and scaled by the object's world scale.
+// Geometry fields may be changed at any time; the change takes effect at the next physics step
+// (for a static collider that has long been still, within 8 steps: see PhysicsWorld.h). Sizes are
+// in the object's local units and scaled by the object's world scale.
 #include "host/core/Component.h"
 #include "host/core/Reflection.h"
 

@@ -107,12 +107,6 @@ ColliderProxy* World::colliderAt(const btCollisionObject* o, int childIndex) con
     return nullptr;
 }
 
-BodyProxy* World::bodyOf(const btCollisionObject* o) const {
-    if (o->getUserIndex() == static_cast<int>(OwnerKind::Body))
-        return static_cast<BodyProxy*>(o->getUserPointer());
-    return nullptr;
-}
-
 void World::raiseExit(const Ref<Collider>& trigger, const Ref<Collider>& other) {
     if (Collider* t = trigger.get())
         if (Collider* o = other.get()) raiseTrigger(TriggerKind::Exit, *t, *o);
@@ -121,8 +115,8 @@ void World::raiseExit(const Ref<Collider>& trigger, const Ref<Collider>& other) 
 }
 
 void World::collectAndDispatch() {
-    std::vector<InsidePair> nowInside;
-    std::vector<TouchPair> nowTouching;
+    nowInside.clear();
+    nowTouching.clear();
     const int manifolds = dispatcher.getNumManifolds();
     for (int m = 0; m < manifolds; ++m) {
         const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
@@ -165,7 +159,8 @@ void World::collectAndDispatch() {
 
     // Diff against the previous step.
     std::vector<std::pair<Ref<Collider>, Ref<Collider>>> exits;
-    std::vector<PairKey> enters, stays;
+    enters.clear();
+    stays.clear();
     {
         auto prev = inside.begin();
         for (InsidePair& now : nowInside) {
@@ -200,10 +195,9 @@ void World::collectAndDispatch() {
                 {now.a, now.b, a->object().tag(), b->object().tag(), now.point, now.normalOnB, rel});
         }
     }
-    inside = std::move(nowInside);
-    touching = std::move(nowTouching);
+    inside.swap(nowInside);
+    touching.swap(nowTouching);
 
-    dispatching = true;
     for (auto& [trigger, other] : exits)
         raiseExit(trigger, other);
     for (const PairKey& key : enters) {
@@ -245,7 +239,6 @@ void World::collectAndDispatch() {
                 });
             }
     }
-    dispatching = false;
 }
 
 // ---- accessors for the vehicle layer ----------------------------------------------------------
@@ -258,12 +251,6 @@ btRigidBody* bulletBody(const Rigidbody& rb) {
 glm::vec3 comOffset(const Rigidbody& rb) {
     const BodyProxy* p = World::proxyOf(rb);
     return p ? p->com : glm::vec3(0.0f);
-}
-
-const Rigidbody* rigidbodyOf(const btCollisionObject* o) {
-    if (o->getUserIndex() == static_cast<int>(OwnerKind::Body))
-        return static_cast<const BodyProxy*>(o->getUserPointer())->rb;
-    return nullptr;
 }
 
 bool isTriggerObject(const btCollisionObject* o) {

@@ -13,6 +13,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -90,7 +91,11 @@ struct ColliderProxy {
     /// Static collider or trigger: its own collision object, placed from the object's world pose.
     std::unique_ptr<btCollisionObject> object;
     bool objectInWorld = false;
-    bool awake = false;      ///< moved in the last step, so its collision object is kept active
+    bool awake = false; ///< moved in the last step, so its collision object is kept active
+    /// Checks in a row that found nothing changed. Past kRestAfter the collider is resting and
+    /// is only looked at every kRestingStride-th step (see World::syncIn).
+    unsigned stillChecks = 0;
+    int restingIn = -1;      ///< the World's resting bucket holding it; -1 while watched
     std::vector<Link> links; ///< up to the root (own object) or to below the body's object
     Pose pose;               ///< world pose, or pose relative to the body's object (world units)
 };
@@ -168,6 +173,11 @@ struct TouchPair {
     glm::vec3 point{0.0f}, normalOnB{0.0f}; ///< normal pointing from b towards a
 };
 
+/// A collider that has been still for this many checks in a row rests...
+constexpr unsigned kRestAfter = 16;
+/// ...and is then looked at in one step out of this many only.
+constexpr unsigned kRestingStride = 8;
+
 struct World {
     explicit World(Engine& engine);
     ~World();
@@ -180,15 +190,23 @@ struct World {
     btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
     std::vector<StepParticipant*> participants;
 
-    std::vector<std::unique_ptr<ColliderProxy>> colliders; ///< in serial order
-    std::vector<std::unique_ptr<BodyProxy>> bodies;        ///< in serial order
-    std::vector<std::unique_ptr<JointProxy>> joints;       ///< in serial order
+    std::vector<std::unique_ptr<ColliderProxy>> colliders; ///< in serial order, owning
+    std::vector<ColliderProxy*> watched;                   ///< looked at every step, in serial order
+    std::array<std::vector<ColliderProxy*>, kRestingStride> resting; ///< by serial % kRestingStride
+    std::vector<std::unique_ptr<BodyProxy>> bodies;                  ///< in serial order
+    std::vector<std::unique_ptr<JointProxy>> joints;                 ///< in serial order
     std::uint64_t nextSerial = 1;
     bool structureDirty = false; ///< a body came or went: every collider's owner is resolved again
+    std::uint64_t stepCount = 0;
 
     std::vector<InsidePair> inside;  ///< sorted by key
     std::vector<TouchPair> touching; ///< sorted by key
-    bool dispatching = false;
+    // Reused from step to step, so a step allocates nothing once the world has settled.
+    std::vector<InsidePair> nowInside;
+    std::vector<TouchPair> nowTouching;
+    std::vector<PairKey> enters, stays;
+    std::vector<BodyProxy*> movedBodies;
+    std::vector<btTransform> movedFrom;
 
     /// One whole step: sync, Bullet step, write-back, events.
     void step(float dt);
@@ -207,9 +225,12 @@ struct World {
     void removeJoint(JointProxy& p);
 
     // Helpers shared by the sync steps.
+    /// Brings one collider up to date; true when nothing about it had changed.
+    bool syncCollider(ColliderProxy& p);
     void resolveOwner(ColliderProxy& p);
     void detachFromBody(ColliderProxy& p);
-    void updateColliderShape(ColliderProxy& p);
+    /// Rebuilds the shape if the fields or the scale changed; true when it did.
+    bool updateColliderShape(ColliderProxy& p);
     void placeOwnObject(ColliderProxy& p, bool force);
     void rebuildCompound(BodyProxy& p);
     void applyBodySettings(BodyProxy& p);
@@ -225,7 +246,6 @@ struct World {
 
     /// The collider a contact point names: the object itself, or a child of a body's compound.
     ColliderProxy* colliderAt(const btCollisionObject* o, int childIndex) const;
-    BodyProxy* bodyOf(const btCollisionObject* o) const;
     /// Raises a trigger exit on both sides, if both colliders still exist.
     void raiseExit(const Ref<Collider>& trigger, const Ref<Collider>& other);
     /// Records where the body's object is now, as the body's next sync will compare it.
@@ -241,8 +261,6 @@ btRigidBody* bulletBody(const Rigidbody& rb);
 /// Centre of mass of the body in its object's frame, world units: the Bullet body's frame is the
 /// object's frame shifted by this.
 glm::vec3 comOffset(const Rigidbody& rb);
-/// The body a collision object belongs to (null for static colliders and free triggers).
-const Rigidbody* rigidbodyOf(const btCollisionObject* o);
 bool isTriggerObject(const btCollisionObject* o);
 /// Every body joined to `rb` by joints, directly or through others, `rb` included.
 std::vector<const btCollisionObject*> jointGroup(const Rigidbody& rb);

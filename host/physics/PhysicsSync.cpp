@@ -127,6 +127,7 @@ ColliderProxy& World::addCollider(Collider& c) {
     p->serial = nextSerial++;
     ColliderProxy& ref = *p;
     colliders.push_back(std::move(p));
+    watched.push_back(&ref);
     return ref;
 }
 
@@ -142,6 +143,7 @@ void World::removeCollider(ColliderProxy& p, bool raiseExits) {
 
     detachFromBody(p);
     if (p.objectInWorld) dynamics.removeCollisionObject(p.object.get());
+    std::erase(p.restingIn < 0 ? watched : resting[static_cast<std::size_t>(p.restingIn)], &p);
     auto it = std::find_if(colliders.begin(), colliders.end(), [&](auto& u) { return u.get() == &p; });
     colliders.erase(it);
 
@@ -253,13 +255,13 @@ void World::detachFromBody(ColliderProxy& p) {
     rebuildCompound(b);
 }
 
-void World::updateColliderShape(ColliderProxy& p) {
+bool World::updateColliderShape(ColliderProxy& p) {
     const Collider& c = *p.collider;
     ShapeDesc d;
     std::string error;
     const bool ok = c.describe(d, error);
     const glm::vec3 scale = absScale(p.pose.scale);
-    if (!p.shapeStale && d == p.desc && scale == p.scale && ok == p.shapeValid) return;
+    if (!p.shapeStale && d == p.desc && scale == p.scale && ok == p.shapeValid) return false;
     p.shapeStale = false;
     p.desc = d;
     p.scale = scale;
@@ -282,6 +284,7 @@ void World::updateColliderShape(ColliderProxy& p) {
         p.shapeValid = p.shape != nullptr;
         placeOwnObject(p, true);
     }
+    return true;
 }
 
 void World::placeOwnObject(ColliderProxy& p, bool moved) {
@@ -304,6 +307,14 @@ void World::placeOwnObject(ColliderProxy& p, bool moved) {
         p.objectInWorld = true;
     } else if (moved) {
         dynamics.updateSingleAabb(p.object.get());
+        // Bodies resting on it or in it are woken: they may have to fall or leave.
+        for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+            btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+            const btCollisionObject* other = m->getBody0() == p.object.get()   ? m->getBody1()
+                                             : m->getBody1() == p.object.get() ? m->getBody0()
+                                                                               : nullptr;
+            if (other) const_cast<btCollisionObject*>(other)->activate(true);
+        }
     }
     // Resting static things sleep, so Bullet neither refreshes their bounds nor pairs them with
     // sleeping bodies; one that moved stays awake for the step, so it meets even a sleeping body.
@@ -403,7 +414,8 @@ void World::applyBodySettings(BodyProxy& p) {
                  std::to_string(rb.mass) + "; keeping " + std::to_string(p.mass));
         rb.mass = mass = p.mass;
     }
-    const glm::vec3 scale = absScale(worldPose(rb.object()).scale);
+    // The object's scale is seen again whenever the body is placed by hand (see syncIn).
+    const glm::vec3 scale = p.body ? p.objectScale : absScale(worldPose(rb.object()).scale);
     const glm::vec3 com = scale * rb.centerOfMass;
     if (!p.body) {
         p.mass = mass;
@@ -692,7 +704,57 @@ void World::buildJoint(JointProxy& p) {
 
 // ---- the sync ---------------------------------------------------------------------------------
 
+bool World::syncCollider(ColliderProxy& p) {
+    if (p.structureDirty || p.trigger != p.collider->isTrigger) {
+        p.stillChecks = 0;
+        resolveOwner(p);
+        updateColliderShape(p);
+        if (!p.inCompound) placeOwnObject(p, true);
+        return false;
+    }
+    const SceneObject* stop = p.inCompound ? &p.body->rb->object() : nullptr;
+    const bool placed = linksUnchanged(p.links, stop);
+    if (!placed) {
+        // Moved, or re-parented: a new chain of ancestors may mean a new owner.
+        bool sameChain = true;
+        std::size_t i = 0;
+        for (const SceneObject* o = &p.collider->object(); o && o != stop; o = o->parent(), ++i)
+            if (i >= p.links.size() || p.links[i].object != o) {
+                sameChain = false;
+                break;
+            }
+        if (!sameChain || i != p.links.size() ||
+            (p.inCompound && !p.collider->object().isChildOf(p.body->rb->object()))) {
+            p.stillChecks = 0;
+            resolveOwner(p);
+            updateColliderShape(p);
+            if (!p.inCompound) placeOwnObject(p, true);
+            return false;
+        }
+        recordLinks(p.collider->object(), stop, p.links);
+        if (p.inCompound) {
+            const Pose bodyScale{glm::vec3(0.0f), glm::quat(1, 0, 0, 0), p.body->objectScale};
+            p.pose = bodyScale * composeLinks(p.links);
+        } else {
+            p.pose = composeLinks(p.links);
+        }
+    }
+    const bool reshaped = updateColliderShape(p);
+    const bool still = placed && !reshaped && !p.awake;
+    p.stillChecks = still ? p.stillChecks + 1 : 0;
+    if (p.inCompound) {
+        if (!placed) p.body->compoundDirty = true;
+    } else if (!placed) {
+        placeOwnObject(p, true);
+    } else if (p.awake && p.object) {
+        p.object->forceActivationState(ISLAND_SLEEPING);
+        p.awake = false;
+    }
+    return still;
+}
+
 void World::syncIn() {
+    const bool bodiesChanged = structureDirty;
     if (structureDirty) {
         structureDirty = false;
         for (auto& c : colliders)
@@ -700,15 +762,21 @@ void World::syncIn() {
     }
 
     // Bodies first: the colliders riding on them and the joints read their placements.
-    std::vector<BodyProxy*> moved;
-    std::vector<btTransform> before;
+    movedBodies.clear();
+    movedFrom.clear();
     for (auto& up : bodies) {
         BodyProxy& p = *up;
         const bool isNew = !p.body;
         applyBodySettings(p);
         if (isNew || linksUnchanged(p.links, p.linksEnd)) continue;
         const SceneObject& o = p.rb->object();
-        const btTransform t = bodyTransformFor(p, worldPose(o));
+        const Pose w = worldPose(o);
+        if (absScale(w.scale) != p.objectScale) {
+            p.objectScale = absScale(w.scale);
+            for (ColliderProxy* c : p.children)
+                c->structureDirty = true;
+        }
+        const btTransform t = bodyTransformFor(p, w);
         const btTransform was = p.body->getWorldTransform();
         const float jump = (t.getOrigin() - was.getOrigin()).length();
         if (p.kinematic && jump < 2.0f) {
@@ -720,59 +788,45 @@ void World::syncIn() {
                    t.getRotation().angleShortestPath(was.getRotation()) > 1e-4f) {
             teleport(p, t);
             if (!p.kinematic) {
-                moved.push_back(&p);
-                before.push_back(was);
+                movedBodies.push_back(&p);
+                movedFrom.push_back(was);
             }
         }
         // Otherwise only the parent changed, with the world placement kept: nothing moves.
         recordBodyLinks(p);
     }
-    if (!moved.empty()) carryAlong(moved, before);
+    if (!movedBodies.empty()) carryAlong(movedBodies, movedFrom);
 
-    for (auto& up : colliders) {
-        ColliderProxy& p = *up;
-        if (p.structureDirty || p.trigger != p.collider->isTrigger) {
-            resolveOwner(p);
-            updateColliderShape(p);
-            if (!p.inCompound) placeOwnObject(p, true);
-            continue;
-        }
-        const SceneObject* stop = p.inCompound ? &p.body->rb->object() : nullptr;
-        const bool placed = linksUnchanged(p.links, stop);
-        if (!placed) {
-            // Moved, or re-parented: a new chain of ancestors may mean a new owner.
-            bool sameChain = true;
-            std::size_t i = 0;
-            for (const SceneObject* o = &p.collider->object(); o && o != stop; o = o->parent(), ++i)
-                if (i >= p.links.size() || p.links[i].object != o) {
-                    sameChain = false;
-                    break;
-                }
-            if (!sameChain || i != p.links.size() ||
-                (p.inCompound && !p.collider->object().isChildOf(p.body->rb->object()))) {
-                resolveOwner(p);
-                updateColliderShape(p);
-                if (!p.inCompound) placeOwnObject(p, true);
-                continue;
+    // Hundreds of static colliders are still nearly always, and looking at one costs a few cache
+    // misses: one that has been still for kRestAfter checks rests, and is looked at in one step
+    // out of kRestingStride only (its turn given by its serial). Once it is seen to change it is
+    // watched every step again, so a move by hand of a long-still collider shows up to
+    // kRestingStride - 1 steps late.
+    ++stepCount;
+    if (bodiesChanged) {
+        for (auto& bucket : resting) {
+            for (ColliderProxy* c : bucket) {
+                c->restingIn = -1;
+                c->stillChecks = 0;
+                watched.push_back(c);
             }
-            recordLinks(p.collider->object(), stop, p.links);
-            if (p.inCompound) {
-                const Pose bodyScale{glm::vec3(0.0f), glm::quat(1, 0, 0, 0), p.body->objectScale};
-                p.pose = bodyScale * composeLinks(p.links);
-            } else {
-                p.pose = composeLinks(p.links);
-            }
+            bucket.clear();
         }
-        updateColliderShape(p);
-        if (p.inCompound) {
-            if (!placed) p.body->compoundDirty = true;
-        } else if (!placed) {
-            placeOwnObject(p, true);
-        } else if (p.awake && p.object) {
-            p.object->forceActivationState(ISLAND_SLEEPING);
-            p.awake = false;
-        }
+        std::sort(watched.begin(), watched.end(), [](auto* a, auto* b) { return a->serial < b->serial; });
     }
+    auto& due = resting[stepCount % kRestingStride];
+    std::erase_if(due, [&](ColliderProxy* c) {
+        if (syncCollider(*c)) return false;
+        c->restingIn = -1;
+        watched.push_back(c);
+        return true;
+    });
+    std::erase_if(watched, [&](ColliderProxy* c) {
+        if (!syncCollider(*c) || c->stillChecks < kRestAfter) return false;
+        c->restingIn = static_cast<int>(c->serial % kRestingStride);
+        resting[static_cast<std::size_t>(c->restingIn)].push_back(c);
+        return true;
+    });
 
     for (auto& up : bodies) {
         BodyProxy& p = *up;
@@ -803,7 +857,7 @@ void World::syncIn() {
         bool rebuild = p.dirty || j.connectedBody.handle() != p.connected ||
                        (p.constraint && (p.b == nullptr) != (j.connectedBody.get() == nullptr)) ||
                        !(settingsOf(j) == p.settings);
-        if (!rebuild && p.constraint) {
+        if (!rebuild && p.constraint && bodiesChanged) {
             const Rigidbody* own = j.object().getComponent<Rigidbody>();
             rebuild = !own || own->m_proxy != p.a;
         }

@@ -3,7 +3,10 @@
 // this header). One step of the engine's fixed clock is one physics step:
 //   1. bring the world up to date with the scene: new, changed and removed colliders, bodies and
 //      joints; placements written by hand (teleports) and moves of kinematic bodies and of
-//      static colliders and trigger volumes;
+//      static colliders and trigger volumes. A static collider or volume that has been still for
+//      16 looks is looked at in one step out of 8 only, until it is seen to change: a move by
+//      hand of a long-still one shows up to 7 steps (0.14 s) late. Moving bodies, and anything
+//      riding on them, are followed every step;
 //   2. one Bullet step of exactly `dt` (no sub-stepping, so a fixed step gives a fixed result),
 //      with the registered step participants (vehicle wheels) run at its start;
 //   3. write the moving bodies' placements back to their objects;

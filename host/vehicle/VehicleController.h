@@ -7,8 +7,8 @@
 // - Engine: at full throttle the driven wheels share engineTorque x driveRatio. The engine turns
 //   rpmRatio times as fast as the driven wheels; its torque fades out over the last quarter
 //   below maxEngineRPM and is gone at it, so maxEngineRPM sets the top speed (an automatic
-//   gearbox folded into two numbers). With the defaults a 3 t truck and trailer pull away at
-//   about 2.5 m/s^2 and top out near 95 km/h.
+//   gearbox folded into two numbers). With the defaults a 1.35 t truck towing a 1.5 t trailer
+//   pulls away at about 2.5 m/s^2 and tops out near 90 km/h.
 // - Brakes: brake demand 1 puts brakeTorque on every wheel; the handbrake puts handbrakeTorque on
 //   the rear wheels. brakeInput and handbrakeInput are demands held by game code until it writes
 //   them again; values above 1 count as 1. While game code asks to brake the throttle is closed.

@@ -124,16 +124,19 @@ bool WheelSet::step(float dt) {
         m_world->dynamics.addConstraint(m_tyres.get(), false);
     }
     m_tyres->rows.clear();
+    // A resting vehicle falls asleep and sleeps until a wheel is asked for something new (steered,
+    // released...); one that is driven stays awake however slowly it goes.
     const auto demand = [](const VehicleWheel* w) {
         return glm::vec3(w->motorTorque, w->brakeTorque, w->steerAngle);
     };
-    if (!body->isActive()) {
-        // A resting vehicle sleeps until a wheel is asked for something new (driven, released...).
-        const bool asked =
-            std::any_of(wheels.begin(), wheels.end(), [&](auto* w) { return demand(w) != w->m_demand; });
-        if (!asked) return true;
+    const bool asked =
+        std::any_of(wheels.begin(), wheels.end(), [&](auto* w) { return demand(w) != w->m_demand; });
+    const bool driven =
+        std::any_of(wheels.begin(), wheels.end(), [](auto* w) { return w->motorTorque != 0; });
+    if (asked || driven)
         body->activate(true);
-    }
+    else if (!body->isActive())
+        return true;
     for (VehicleWheel* w : wheels)
         w->m_demand = demand(w);
     const bool movable = body->getInvMass() > 0;

@@ -109,7 +109,7 @@ TEST_F(Collisions, AHeightfieldCarriesABodyAtItsHeight) {
 
     host::LogCapture log;
     g->heights.pop_back();
-    steps(1);
+    steps(8); // the terrain has been still long enough to be looked at only every 8th step
     EXPECT_EQ(log.count("heights holds 8 samples, rows x columns is 9"), 1u);
 }
 

@@ -132,4 +132,21 @@ TEST_F(Bodies, AStaticColliderMovedByHandPushesAsItGoes) {
     EXPECT_LT(crate.transform().position().x, -0.4f);
 }
 
+TEST_F(Bodies, ALongStillStaticColliderMovedByHandIsFollowedWithinAFewSteps) {
+    auto& ball = sphereBody("ball", {0, 3, 0}, 0.5f, 1);
+    auto& shelf = boxBody("shelf", {0, 0.5f, 0}, {4, 1, 4}, 0);
+    steps(300); // long still: the shelf is looked at only every 8th step, the ball sleeps
+    ASSERT_NEAR(ball.transform().position().y, 1.5f, 0.02f);
+    ASSERT_TRUE(ball.getComponent<host::Rigidbody>()->isSleeping());
+    shelf.transform().setPosition({0, -0.5f, 0});
+    int late = 0;
+    while (ball.getComponent<host::Rigidbody>()->velocity().y > -0.01f && late < 20) {
+        steps(1);
+        ++late;
+    }
+    EXPECT_LE(late, 8); // found, and the ball on it woken to fall
+    steps(30);
+    EXPECT_NEAR(ball.transform().position().y, 0.5f, 0.02f);
+}
+
 } // namespace
