@@ -131,6 +131,11 @@ layout(location = 0) out vec4 fragColor;
 void main() { fragColor = vColor * texture(uTexture, vUv); }
 )";
 
+const ShaderProgramSource meshProgram{"mesh", meshVertex, meshFragment};
+const ShaderProgramSource shadowProgram{"shadow", shadowVertex, shadowFragment};
+const ShaderProgramSource particleProgram{"particle", billboardVertex, billboardFragment};
+const ShaderProgramSource uiProgram{"UI", uiVertex, uiFragment};
+
 GLuint compile(GLenum type, const std::string& source, std::string& log) {
     GLuint shader = glCreateShader(type);
     const char* text = source.c_str();
@@ -162,11 +167,12 @@ struct Renderer::Program {
     GLuint id = 0;
     std::unordered_map<std::string, GLint> uniforms;
 
-    static std::unique_ptr<Program> make(const char* name, const char* vs, const char* fs,
-                                         std::string* error) {
+    static std::unique_ptr<Program> make(const ShaderProgramSource& source, std::string* error,
+                                         ShaderDialect dialect = ShaderDialect::Desktop330) {
+        const char* name = source.name;
         std::string log;
-        GLuint v = compile(GL_VERTEX_SHADER, shaderSource(ShaderDialect::Desktop330, vs), log);
-        GLuint f = v ? compile(GL_FRAGMENT_SHADER, shaderSource(ShaderDialect::Desktop330, fs), log) : 0;
+        GLuint v = compile(GL_VERTEX_SHADER, shaderSource(dialect, source.vertex), log);
+        GLuint f = v ? compile(GL_FRAGMENT_SHADER, shaderSource(dialect, source.fragment), log) : 0;
         if (!v || !f) {
             if (v) glDeleteShader(v);
             if (error) *error = std::string("the ") + name + " shader does not compile: " + log;
@@ -206,6 +212,16 @@ struct Renderer::Program {
     }
 };
 
+const std::vector<ShaderProgramSource>& shaderPrograms() {
+    static const std::vector<ShaderProgramSource> all{meshProgram, shadowProgram, particleProgram, uiProgram};
+    return all;
+}
+
+std::string Renderer::checkShaderProgram(const ShaderProgramSource& program, ShaderDialect dialect) {
+    std::string error;
+    return Program::make(program, &error, dialect) ? std::string() : error;
+}
+
 struct Renderer::GpuMesh {
     GLuint vao = 0, vbo = 0, ebo = 0;
     GLsizei indexCount = 0;
@@ -234,11 +250,10 @@ std::unique_ptr<Renderer> Renderer::create(std::string* error) {
     auto font = std::async(std::launch::async,
                            [&fontError] { return Font::load(Font::defaultPath, 40, &fontError); });
     std::unique_ptr<Renderer> r(new Renderer());
-    if (!(r->m_meshProgram = Program::make("mesh", meshVertex, meshFragment, error))) return nullptr;
-    if (!(r->m_shadowProgram = Program::make("shadow", shadowVertex, shadowFragment, error))) return nullptr;
-    if (!(r->m_billboardProgram = Program::make("particle", billboardVertex, billboardFragment, error)))
-        return nullptr;
-    if (!(r->m_uiProgram = Program::make("UI", uiVertex, uiFragment, error))) return nullptr;
+    if (!(r->m_meshProgram = Program::make(meshProgram, error))) return nullptr;
+    if (!(r->m_shadowProgram = Program::make(shadowProgram, error))) return nullptr;
+    if (!(r->m_billboardProgram = Program::make(particleProgram, error))) return nullptr;
+    if (!(r->m_uiProgram = Program::make(uiProgram, error))) return nullptr;
 
     for (Shape shape : {Shape::Box, Shape::Cylinder, Shape::Plane, Shape::Sphere}) {
         const MeshData data = makeShape(shape);

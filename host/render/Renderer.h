@@ -23,6 +23,14 @@ enum class ShaderDialect { Desktop330, Es300 };
 /// The shader source with the version line and precision statements for `dialect` in front.
 std::string shaderSource(ShaderDialect dialect, std::string_view body);
 
+struct ShaderProgramSource {
+    const char* name;
+    const char* vertex; ///< bodies, without the version line
+    const char* fragment;
+};
+/// Every program the renderer draws with.
+const std::vector<ShaderProgramSource>& shaderPrograms();
+
 class Renderer {
 public:
     struct Stats {
@@ -35,6 +43,9 @@ public:
     static std::unique_ptr<Renderer> create(std::string* error = nullptr);
     ~Renderer();
     Renderer(const Renderer&) = delete;
+    /// Compiles and links the program in `dialect` in the current context, then deletes it: ""
+    /// when it builds, else what the compiler or linker said.
+    static std::string checkShaderProgram(const ShaderProgramSource& program, ShaderDialect dialect);
     Renderer& operator=(const Renderer&) = delete;
 
     /// Pictures and material textures are PNG files under `<root>/textures/`.
