@@ -163,6 +163,9 @@ BodyProxy& World::addBody(Rigidbody& b) {
 }
 
 void World::removeBody(BodyProxy& p) {
+    // Participants holding constraints on the Bullet body let go before it is deleted.
+    for (StepParticipant* s : participants)
+        s->bodyRemoved(*p.rb);
     for (JointProxy* j : std::vector<JointProxy*>(p.joints))
         destroyConstraint(*j);
     removeBodyFromWorld(p);

@@ -101,6 +101,24 @@ TEST_F(TruckAndTrailer, WheelsRollOverTriggerVolumesAsIfTheyWereNotThere) {
     EXPECT_LT(highest, rideHeight + 0.05f);
 }
 
+TEST_F(TruckAndTrailer, TakingTheBodyFromUnderDrivenWheelsLeavesThemIdle) {
+    yard.ground();
+    Rig rig = yard.truck({0, 0.4f, 0});
+    yard.trailer(rig, true);
+    input().throttle = 1;
+    steps(30);
+    engine.destroy(rig.truckBody); // the wheels' tyres held on to its Bullet body
+    steps(30);
+    EXPECT_EQ(rig.wheels[0]->body(), nullptr);
+    // With its truck gone the hitch holds the trailer where it stands.
+    const glm::vec3 left = rig.trailer->transform().position();
+    steps(30);
+    EXPECT_LT(glm::length(rig.trailer->transform().position() - left), 0.05f);
+    engine.destroy(rig.truck);
+    steps(30);
+    EXPECT_TRUE(std::isfinite(rig.trailer->transform().position().y));
+}
+
 TEST_F(TruckAndTrailer, TwoRunsWithTheSameInputsGiveTheSamePath) {
     auto run = [] {
         host::Engine e{{}};
