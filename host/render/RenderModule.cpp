@@ -54,7 +54,9 @@ void RenderModule::draw() {
     const Device* device = m_engine.module<Device>();
     const int quality = device ? device->qualityLevel() : 0;
     const bool shadows = quality >= m_settings.shadowsFromQuality;
-    m_renderer->setShadowMapSize(shadows ? m_settings.shadowMapSize : 0);
+    const int mapSize =
+        quality > m_settings.shadowsFromQuality ? m_settings.shadowMapSize : m_settings.shadowMapSize / 2;
+    m_renderer->setShadowMapSize(shadows ? mapSize : 0);
     m_renderer->beginFrame(size);
     if (m_settings.drawScene) {
         m_collector.collect(m_engine, *m_renderer,

@@ -19,7 +19,7 @@ class Window;
 
 struct RenderSettings {
     int shadowsFromQuality = 1; ///< Device quality level from which shadows are drawn
-    int shadowMapSize = 2048;   ///< texels on a side
+    int shadowMapSize = 2048;   ///< texels on a side above the first shadowed level; half at it
     bool drawScene = true;
     bool drawUi = true;
 };
