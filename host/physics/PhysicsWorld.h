@@ -18,7 +18,9 @@
 // a body on another object, of the body's object too. The trigger's side receives the collider
 // that entered; the entering side receives the trigger. Stay is raised in every step after the
 // one with the enter, for as long as the collider stays inside. A collider counts as inside a
-// volume once their shapes overlap.
+// volume once their shapes overlap. Volumes notice bodies (dynamic or kinematic) and the
+// colliders riding on them, never static colliders, other volumes or their own body; kinematic
+// bodies and static colliders pass through each other unreported.
 //
 // Handlers may create, destroy, deactivate or re-parent objects: nothing is changed in the middle
 // of the Bullet step, and the world picks up changes at the next step. A collider that is

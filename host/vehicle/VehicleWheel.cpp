@@ -5,6 +5,7 @@
 #include "host/physics/Rigidbody.h"
 #include "host/vehicle/VehicleSettings.h"
 
+#include <cmath>
 #include <numbers>
 
 namespace host {
@@ -20,6 +21,24 @@ void VehicleWheel::onEnable() {
 
 void VehicleWheel::onDisable() {
     if (auto* s = engine().module<VehicleSettings>()) s->removeWheel(*this);
+}
+
+std::string VehicleWheel::problem() const {
+    auto bad = [](const char* field, float v, const char* want) {
+        return std::string(field) + " must be " + want + ", got " + std::to_string(v);
+    };
+    if (!(radius > 0) || !std::isfinite(radius)) return bad("radius", radius, "above 0");
+    if (!(suspensionDistance >= 0) || !std::isfinite(suspensionDistance))
+        return bad("suspensionDistance", suspensionDistance, "0 or more");
+    if (!(wheelMass > 0) || !std::isfinite(wheelMass)) return bad("wheelMass", wheelMass, "above 0");
+    for (float v :
+         {suspensionFrequency, suspensionDamping, antiRoll, forwardGrip, sidewaysGrip, rollingResistance})
+        if (!(v >= 0) || !std::isfinite(v))
+            return "suspensionFrequency, suspensionDamping, antiRoll, forwardGrip, sidewaysGrip and "
+                   "rollingResistance must be finite and 0 or more";
+    if (!std::isfinite(motorTorque) || !std::isfinite(brakeTorque) || !std::isfinite(steerAngle))
+        return "motorTorque, brakeTorque and steerAngle must be finite";
+    return {};
 }
 
 float VehicleWheel::rpm() const {

@@ -15,6 +15,7 @@
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <string>
 
 namespace host {
 
@@ -79,6 +80,9 @@ public:
     float rpm() const;
     /// The body this wheel pushes, once the physics step has found it.
     Rigidbody* body() const { return m_body.get(); }
+    /// Empty when the fields describe a wheel; otherwise what is wrong (the wheel then stays out of
+    /// the simulation, and the problem is logged once).
+    std::string problem() const;
 
 private:
     friend class VehicleSettings;
@@ -87,6 +91,7 @@ private:
     Ref<Rigidbody> m_body;
     bool m_registered = false;
     bool m_simulated = false;          ///< a physics step has filled the state
+    std::string m_reported;            ///< the problem last logged
     glm::vec3 m_demand{0.0f};          ///< motor torque, brake torque and steer angle as last simulated
     Ref<SceneObject> m_placedModel;    ///< the model whose rest rotation is known
     glm::quat m_modelRest{1, 0, 0, 0}; ///< that model's rotation in the wheel's unturned frame

@@ -24,6 +24,7 @@
 // Everything is sequential and ordered, so the same inputs give the same motion.
 #include "host/vehicle/WheelSimulation.h"
 
+#include "host/core/Log.h"
 #include "host/core/SceneObject.h"
 #include "host/physics/ObjectPose.h"
 #include "host/physics/PhysicsInternal.h"
@@ -62,8 +63,8 @@ btVector3 velocityAt(const btRigidBody* b, const btVector3& p) {
     return b ? b->getVelocityInLocalPoint(p - b->getCenterOfMassPosition()) : btVector3(0, 0, 0);
 }
 
-float wheelInertia(const VehicleWheel& w, float radius) {
-    return std::max(0.5f * w.wheelMass * radius * radius, 0.05f);
+float wheelInertia(const VehicleWheel& w) {
+    return 0.5f * w.wheelMass * w.radius * w.radius;
 }
 
 } // namespace
@@ -164,9 +165,20 @@ bool WheelSet::step(float dt) {
             grouped = false;
             continue;
         }
-        const float radius = std::max(w->radius, 0.01f);
-        const float travel = std::max(w->suspensionDistance, 0.0f);
-        const float inertia = wheelInertia(*w, radius);
+        if (std::string problem = w->problem(); !problem.empty() || !w->m_reported.empty()) {
+            if (problem != w->m_reported && !problem.empty())
+                logError("VehicleWheel on '" + w->object().path() + "': " + problem +
+                         "; the wheel is left out");
+            w->m_reported = problem;
+            if (!problem.empty()) {
+                s.grounded = false;
+                s.load = 0;
+                continue;
+            }
+        }
+        const float radius = w->radius;
+        const float travel = w->suspensionDistance;
+        const float inertia = wheelInertia(*w);
         s.mount = bodyScale * poseRelativeTo(w->object(), bodyObject).position;
         const btVector3 mount = frame * toBt(s.mount - com);
         const btVector3 from = mount + up * radius, to = mount - up * (travel + radius);
@@ -199,9 +211,9 @@ bool WheelSet::step(float dt) {
         const btVector3 groundVelocity = velocityAt(ground, point);
         const btVector3 arm = point - body->getCenterOfMassPosition();
 
-        const float omega = 2 * std::numbers::pi_v<float> * std::max(w->suspensionFrequency, 0.0f);
+        const float omega = 2 * std::numbers::pi_v<float> * w->suspensionFrequency;
         const float stiffness = sprungMass * omega * omega;
-        const float damping = 2 * std::max(w->suspensionDamping, 0.0f) * omega * sprungMass;
+        const float damping = 2 * w->suspensionDamping * omega * sprungMass;
         const float approach = (velocityAt(body, point) - groundVelocity).dot(normal);
         float bar = 0;
         if (const VehicleWheel* other = axleMate(w); other && w->antiRoll > 0)
@@ -222,14 +234,13 @@ bool WheelSet::step(float dt) {
         heading = (heading - normal * normal.dot(heading)).normalized();
         const btVector3 side = normal.cross(heading);
 
-        const float grip = std::max(w->forwardGrip, 0.0f) * load;
+        const float grip = w->forwardGrip * load;
         const float drive = w->motorTorque / radius;
-        const float brake = std::abs(w->brakeTorque) / radius + std::max(w->rollingResistance, 0.0f) * load;
+        const float brake = std::abs(w->brakeTorque) / radius + w->rollingResistance * load;
         const float low = std::clamp(drive - brake, -grip, grip),
                     high = std::clamp(drive + brake, -grip, grip);
         const float used = grip > 0 ? std::max(std::abs(low), std::abs(high)) / grip : 1.0f;
-        const float sideGrip =
-            std::max(w->sidewaysGrip, 0.0f) * load * std::sqrt(std::max(0.0f, 1.0f - used * used));
+        const float sideGrip = w->sidewaysGrip * load * std::sqrt(std::max(0.0f, 1.0f - used * used));
         const btVector3 relative = velocityAt(body, point) - groundVelocity;
         if (movable) {
             m_tyres->rows.push_back({heading, arm, groundVelocity.dot(heading), low * dt, high * dt});

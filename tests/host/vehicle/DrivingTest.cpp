@@ -1,3 +1,4 @@
+#include "host/core/Log.h"
 #include "tests/host/vehicle/VehicleTestSupport.h"
 
 #include <cmath>
@@ -181,6 +182,20 @@ TEST_F(Driving, WheelModelsSitOnTheWheelsAndSpinWithThem) {
     EXPECT_GT(glm::length(glm::vec2(tyre.transform().up().y, tyre.transform().up().z) - glm::vec2(1, 0)),
               1e-3f);
     EXPECT_NEAR(tyre.transform().position().z, rig.truck->transform().transformPoint({0, 0, -2}).z, 0.01f);
+}
+
+TEST_F(Driving, AWheelWithBadFieldsIsReportedOnceAndLeftOut) {
+    yard.ground();
+    Rig rig = yard.truck({0, 0.4f, 0});
+    host::LogCapture log;
+    rig.wheels[0]->radius = -0.5f;
+    steps(60);
+    EXPECT_EQ(log.count("VehicleWheel on 'truck/wheelFL': radius must be above 0"), 1u);
+    EXPECT_FALSE(rig.wheels[0]->isGrounded());
+    EXPECT_TRUE(rig.wheels[1]->isGrounded());
+    rig.wheels[0]->radius = 0.5f; // mended: back in the next step
+    steps(2);
+    EXPECT_TRUE(rig.wheels[0]->isGrounded());
 }
 
 TEST_F(Driving, TheCentreOfMassFollowsItsReference) {
