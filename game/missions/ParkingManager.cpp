@@ -24,19 +24,31 @@ constexpr float kKinemateDelay = 1.0f;  ///< game seconds from a parked frame to
 constexpr float kCompleteDelay = 4.0f;  ///< game seconds from a parked frame to completion
 constexpr float kFinishRunDelay = 4.0f; ///< game seconds a finish-sequence run waits
 constexpr float kParkedMass = 50000;    ///< kg: the held truck cannot be pushed out of the bay
+
+void show(const host::Ref<host::SceneObject>& ref, bool active) {
+    if (host::SceneObject* o = ref.get()) o->setActive(active);
+}
 } // namespace
 
 float ParkingManager::now() const {
     return static_cast<float>(engine().time().time);
 }
 
+// The per-frame work runs for seconds on end, so its references are checked once, here, and
+// skipped quietly afterwards.
 void ParkingManager::start() {
+    if (!TimerCountMen) progress::reportMissing(*this, "TimerCountMen");
+    if (!CountDownText) progress::reportMissing(*this, "CountDownText");
+    if (!ParkRenderer)
+        progress::reportMissing(*this, "ParkRenderer");
+    else if (!ParkRenderer->sharedMaterial())
+        host::logError(progress::describe(*this) + ": ParkRenderer has no material to colour");
     startSequence(startRun());
 }
 
 host::Sequence ParkingManager::startRun() {
     endTime = now() + kCountdown;
-    if (host::Text* label = progress::require(CountDownText, *this, "CountDownText")) label->text = "3";
+    if (host::Text* label = CountDownText.get()) label->text = "3";
     co_await host::WaitSeconds{kCanvasDelay};
     controlsCanvas = engine().findWithTag(controlsTag);
     if (!controlsCanvas)
@@ -69,7 +81,7 @@ void ParkingManager::update() {
 void ParkingManager::parked() {
     host::VehicleController* truck = Controller.get();
     truck->handbrakeInput = 1;
-    progress::setActive(controlsCanvas, false, *this, "controlsCanvas");
+    show(controlsCanvas, false);
     CheckTimeToFinisheD();
     if (host::Rigidbody* body = truck->rigidbody()) body->mass = kParkedMass;
     invoke("kinemate", kKinemateDelay);
@@ -77,12 +89,11 @@ void ParkingManager::parked() {
     isFinish = true;
     paint(true);
     if (canLoadinnn) {
-        progress::setActive(TimerCountMen, true, *this, "TimerCountMen");
+        show(TimerCountMen, true);
         if (host::Text* label = CountDownText.get()) label->object().setActive(true);
     }
     const int remaining = std::max(0, static_cast<int>(std::trunc(endTime - now())));
-    if (host::Text* label = progress::require(CountDownText, *this, "CountDownText"))
-        label->text = std::to_string(remaining);
+    if (host::Text* label = CountDownText.get()) label->text = std::to_string(remaining);
     if (remaining == 0) {
         FinisheD = true;
         complete();
@@ -90,19 +101,16 @@ void ParkingManager::parked() {
 }
 
 void ParkingManager::notParked() {
-    progress::setActive(TimerCountMen, false, *this, "TimerCountMen");
+    show(TimerCountMen, false);
     isFinish = false;
     endTime = now() + kCountdown;
     paint(false);
 }
 
 void ParkingManager::paint(bool green) {
-    host::MeshRenderer* marking = progress::require(ParkRenderer, *this, "ParkRenderer");
-    if (!marking) return;
-    if (host::Material* material = marking->material())
-        material->color = green ? host::Color::green() : host::Color::red();
-    else
-        host::logError(progress::describe(*this) + ": ParkRenderer has no material to colour");
+    host::MeshRenderer* marking = ParkRenderer.get();
+    host::Material* material = marking && marking->sharedMaterial() ? marking->material() : nullptr;
+    if (material) material->color = green ? host::Color::green() : host::Color::red();
 }
 
 void ParkingManager::kinemate() {

@@ -15,6 +15,12 @@ bool counts(const host::Collider& other) {
 }
 } // namespace
 
+// Stays arrive every physics step, so the references are checked once, here.
+void ParkingTrigger::start() {
+    if (!warning) progress::reportMissing(*this, "warning");
+    if (!tManager) progress::reportMissing(*this, "tManager");
+}
+
 void ParkingTrigger::onTriggerStay(host::Collider& other) {
     if (!counts(other)) return;
     EuroTruckJoint* coupling = EuroTruckJoint::instance.get();
@@ -29,7 +35,7 @@ void ParkingTrigger::onTriggerStay(host::Collider& other) {
         mark(true);
         return;
     }
-    if (host::Text* text = progress::require(warning, *this, "warning")) text->object().setActive(true);
+    if (host::Text* text = warning.get()) text->object().setActive(true);
 }
 
 void ParkingTrigger::onTriggerExit(host::Collider& other) {
@@ -37,7 +43,7 @@ void ParkingTrigger::onTriggerExit(host::Collider& other) {
 }
 
 void ParkingTrigger::mark(bool occupied) {
-    ParkingManager* bay = progress::require(tManager, *this, "tManager");
+    ParkingManager* bay = tManager.get();
     if (!bay) return;
     if (tNum == 1) bay->t1 = occupied;
     if (tNum == 2) bay->t2 = occupied;

@@ -18,6 +18,7 @@ public:
     host::Ref<host::Text> warning;
     host::Ref<ParkingManager> tManager;
 
+    void start() override;
     void onTriggerStay(host::Collider& other) override;
     void onTriggerExit(host::Collider& other) override;
 

@@ -97,7 +97,7 @@ protected:
         setRigVelocity({0, 0, 0});
     }
     void noteParked() {
-        if (parkedAt < 0 && manager && green()) parkedAt = engine.time().time;
+        if (parkedAt < 0 && marking && green()) parkedAt = engine.time().time;
     }
     /// Game seconds since the first green frame.
     float sinceParked() const { return static_cast<float>(engine.time().time - parkedAt); }
@@ -252,6 +252,19 @@ TEST_F(Parking, AFullBayWithNoTruckToHoldStaysRedWithOneError) {
     EXPECT_TRUE(red());
     EXPECT_FALSE(completed());
     EXPECT_EQ(log.count("no active truck"), 1u);
+}
+
+TEST_F(Parking, ABayWithoutPanelLabelAndMarkingNamesEachOnceAndStillCompletes) {
+    coupling->attached = true;
+    host::LogCapture log;
+    manager = engine.createObject("bareBay").addComponent<ParkingManager>();
+    part(1, {0, 1, 20}, {4, 3, 4});
+    part(2, {0, 1, 13}, {4, 3, 6});
+    settle();
+    driveTo(20);
+    ASSERT_GT(secondsUntil([&] { return completed(); }), 0);
+    for (const char* field : {"'TimerCountMen'", "'CountDownText'", "'ParkRenderer'"})
+        EXPECT_EQ(log.count(field), 1u) << field;
 }
 
 class ParkingFinish : public Parking, public ::testing::WithParamInterface<bool> {};
