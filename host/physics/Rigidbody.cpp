@@ -107,16 +107,16 @@ void Rigidbody::addTorque(glm::vec3 torque, ForceMode mode) {
         break;
     case ForceMode::Acceleration:
     case ForceMode::VelocityChange: {
-        // Scaled by the inertia about the torque's axis, so the turn rate is the same for any body.
-        glm::vec3 scaled = torque * mass;
-        if (btRigidBody* b = movable(m_proxy)) {
-            const btVector3 inv = b->getInvInertiaDiagLocal();
-            const btMatrix3x3& basis = b->getWorldTransform().getBasis();
-            const btVector3 local = basis.transpose() * toBt(torque);
-            const btVector3 inertia(inv.x() > 0 ? 1 / inv.x() : 0, inv.y() > 0 ? 1 / inv.y() : 0,
-                                    inv.z() > 0 ? 1 / inv.z() : 0);
-            scaled = toGlm(basis * (local * inertia));
-        }
+        // Scaled by the inertia about each of the body's axes, so the turn rate is the same for
+        // any body; that needs the body's inertia, known once it is simulated.
+        btRigidBody* b = movable(m_proxy);
+        if (!b) return;
+        const btVector3 inv = b->getInvInertiaDiagLocal();
+        const btMatrix3x3& basis = b->getWorldTransform().getBasis();
+        const btVector3 local = basis.transpose() * toBt(torque);
+        const btVector3 inertia(inv.x() > 0 ? 1 / inv.x() : 0, inv.y() > 0 ? 1 / inv.y() : 0,
+                                inv.z() > 0 ? 1 / inv.z() : 0);
+        const glm::vec3 scaled = toGlm(basis * (local * inertia));
         if (mode == ForceMode::Acceleration)
             m_proxy->pendingTorque += scaled;
         else

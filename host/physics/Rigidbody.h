@@ -74,7 +74,9 @@ public:
     void addRelativeForce(glm::vec3 force, ForceMode mode = ForceMode::Force);
     /// A force applied at a world point, which also turns the body.
     void addForceAtPosition(glm::vec3 force, glm::vec3 worldPoint, ForceMode mode = ForceMode::Force);
-    /// A torque in world axes (N m, or N m s for the impulse modes).
+    /// A torque in world axes: N m, N m s for Impulse; rad/s^2 and rad/s for Acceleration and
+    /// VelocityChange, which are ignored until the body has been simulated once (they need its
+    /// inertia) and while it is kinematic.
     void addTorque(glm::vec3 torque, ForceMode mode = ForceMode::Force);
     void addRelativeTorque(glm::vec3 torque, ForceMode mode = ForceMode::Force);
 
