@@ -135,6 +135,20 @@ TEST_F(Parking, WithTheTrailerUnhitchedTheBayStaysRedAndTheWarningShows) {
     EXPECT_FALSE(completed());
 }
 
+TEST_F(Parking, ALevelWithoutATrailerCouplingCountsTheTrailerAsUnhitched) {
+    engine.destroy(&coupling->object());
+    steps(1);
+    bay();
+    host::LogCapture log;
+    settle();
+    driveTo(20);
+    seconds(2);
+    EXPECT_TRUE(warning->object().activeSelf());
+    EXPECT_TRUE(red());
+    // One error per bay part, however many steps the rig stays.
+    EXPECT_EQ(log.count("has no EuroTruckJoint"), 2u);
+}
+
 TEST_F(Parking, InOnePartOnlyTheBayStaysRed) {
     coupling->attached = true;
     placeRig(40);
