@@ -4,7 +4,9 @@
 #include "host/input/SteeringWheel.h"
 #include "host/input/TouchControl.h"
 #include "host/ui/Button.h"
+#include "host/ui/Dropdown.h"
 #include "host/ui/PagedScroller.h"
+#include "host/ui/Slider.h"
 #include "host/vehicle/VehicleSettings.h"
 #include "tests/host/input/MenuFixture.h"
 
@@ -181,6 +183,46 @@ TEST_F(Pointer, WhatAScriptHoldsInTheDriverInputStaysUntilItLetsGoAndCombinesWit
     input->state().pointerUp(3, screenPoint(450, 150));
     engine.frame(1.0f / 60);
     EXPECT_EQ(vehicles->input.steer, 0);
+}
+
+constexpr const char* settingsScene = R"({"objects": [
+  {"name": "Menu", "components": [{"type": "TapRecorder"}]},
+  {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+    {"name": "Volume", "components": [
+        {"type": "UiRect", "fields": {"anchorMin": [0, 0], "anchorMax": [0, 0], "offsetMin": [100, 600], "offsetMax": [500, 640]}},
+        {"type": "Image"}, {"type": "Slider", "fields": {"minValue": 0, "maxValue": 10}}]},
+    {"name": "Quality", "components": [
+        {"type": "UiRect", "fields": {"anchorMin": [0, 0], "anchorMax": [0, 0], "offsetMin": [100, 400], "offsetMax": [400, 450]}},
+        {"type": "Image"}, {"type": "Dropdown", "fields": {"options": ["Low", "Medium", "High"]}}]},
+    {"name": "Play", "components": [
+        {"type": "UiRect", "fields": {"anchorMin": [0, 0], "anchorMax": [0, 0], "offsetMin": [100, 250], "offsetMax": [400, 300]}},
+        {"type": "Image"}, {"type": "Button", "fields": {"onClick": [{"target": "Menu", "method": "play"}]}}]}
+  ]}]})";
+
+TEST_F(Pointer, SlidersFollowTheDragAndADropdownListTakesTheNextTap) {
+    load(settingsScene);
+    auto* volume = engine.find("Volume")->getComponent<host::Slider>();
+    input->state().pointerDown(-1, screenPoint(200, 620));
+    engine.frame(1.0f / 60);
+    EXPECT_FLOAT_EQ(volume->value(), 2.5f);
+    input->state().pointerMove(-1, screenPoint(900, 700)); // past the end, and off the track
+    engine.frame(1.0f / 60);
+    input->state().pointerUp(-1, screenPoint(900, 700));
+    engine.frame(1.0f / 60);
+    EXPECT_FLOAT_EQ(volume->value(), 10.0f);
+
+    auto* quality = engine.find("Quality")->getComponent<host::Dropdown>();
+    tap(screenPoint(250, 425));
+    ASSERT_EQ(input->pointer().openDropdown(), quality);
+    // The list hangs below the box in rows of its height: "High" is the third, 250..300 down.
+    tap(screenPoint(250, 275));
+    EXPECT_EQ(quality->value(), 2);
+    EXPECT_EQ(input->pointer().openDropdown(), nullptr);
+    EXPECT_TRUE(calls().empty()) << "the Play button under the list never saw the tap";
+    tap(screenPoint(250, 425));
+    tap(screenPoint(900, 100)); // anywhere else closes the list
+    EXPECT_EQ(input->pointer().openDropdown(), nullptr);
+    EXPECT_EQ(quality->value(), 2);
 }
 
 } // namespace
