@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -206,10 +207,13 @@ ScriptParseResult parseScript(const std::string& text, const std::string& file) 
 }
 
 ScriptParseResult parseScriptFile(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return {std::nullopt, path + ": is a folder, not a script"};
     std::ifstream in(path, std::ios::binary);
     if (!in) return {std::nullopt, path + ": cannot open the script"};
     std::ostringstream ss;
     ss << in.rdbuf();
+    if (in.bad()) return {std::nullopt, path + ": cannot read the script"};
     return parseScript(ss.str(), path);
 }
 

@@ -9,8 +9,9 @@ bool parseJsonText(const std::string& text, nlohmann::json& out, std::string& er
     try {
         out = nlohmann::json::parse(text);
         return true;
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
         // e.what() carries "[json.exception.parse_error.101] parse error at line L, column C: ..."
+        // (or out_of_range.406 for a number too large for a double).
         std::string what = e.what();
         const auto at = what.find("] ");
         error = "malformed JSON: " + (at == std::string::npos ? what : what.substr(at + 2));

@@ -29,6 +29,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <limits>
 #include <vector>
 
@@ -176,9 +177,34 @@ std::string whyNotWritable(const std::string& path) {
     return std::strerror(errno);
 }
 
+/// A failure on an existing file is damage unless it came from the surroundings (permissions,
+/// I/O, locks, space): a header field out of range gives SQLITE_ERROR, a crafted record length
+/// SQLITE_NOMEM, and both mean the bytes are not a store this build can use.
 bool isDamage(int rc) {
-    const int primary = rc & 0xff;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+    switch (rc & 0xff) {
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_AUTH:
+    case SQLITE_FULL:
+    case SQLITE_NOLFS:
+    case SQLITE_READONLY: return false;
+    default: return true;
+    }
+}
+
+/// The file format's write and read versions (header bytes 18 and 19) are 1 or 2; above that
+/// SQLite opens the file read-only, which for a store we must write means it cannot be used.
+std::string unsupportedFormat(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    char header[20] = {};
+    if (!in.read(header, sizeof header)) return {};
+    const auto write = static_cast<unsigned char>(header[18]), read = static_cast<unsigned char>(header[19]);
+    if (std::string_view(header, 16) != std::string_view("SQLite format 3\0", 16)) return {};
+    if (write <= 2 && read <= 2) return {};
+    return "file format versions " + std::to_string(write) + "/" + std::to_string(read) + " in its header";
 }
 
 /// SQLite's message, with the system's reason when the failure came from the file system.
@@ -256,6 +282,7 @@ Inspection inspect(const std::string& path) {
     const Connection db(raw);
     if (opened != SQLITE_OK) return failed(raw, opened, "cannot open the file");
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    if (std::string why = unsupportedFormat(path); !why.empty()) return {Verdict::Damaged, why};
 
     // The first statement reads the header: a file that is no database fails here.
     std::string report;

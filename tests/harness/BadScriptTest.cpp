@@ -60,10 +60,9 @@ TEST(BadScript, AMissingScriptFileIsRefusedNamingIt) {
     EXPECT_EQ(r.error, path + ": cannot open the script");
 }
 
-// parseScriptFile (app/ScriptParser.cpp) opens a folder without complaint (an ifstream opens
-// one on Linux; only the read fails, and that failure is not checked), so a folder given as the
-// script is taken as an empty script that passes at once instead of being refused.
-TEST(BadScript, DISABLED_AFolderGivenAsTheScriptIsRefused) {
+// An ifstream opens a folder on Linux (only the read fails), so a folder must be refused by name
+// rather than taken as an empty script that passes at once.
+TEST(BadScript, AFolderGivenAsTheScriptIsRefused) {
     testing_support::TestContent dir;
     const std::string path = (dir.root() / "play.txt").string();
     std::filesystem::create_directories(path);

@@ -24,11 +24,9 @@ std::vector<fs::path> crashes(const std::string& kind) {
     return files;
 }
 
-// parseJsonText (host/core/SceneParser.cpp) catches only nlohmann's parse_error, so a number
-// too large for a double ("1e400", out_of_range 406) escapes it as an exception: the build-list
-// loader (SceneManager::loadBuildList) does not catch it and the game terminates, and in a scene
-// file it is caught only by the parser's last-resort handler, whose message names no file.
-TEST(FuzzFinds, DISABLED_JsonTextThatOverflowsANumberIsRefusedWithItsFile) {
+// A number too large for a double ("1e400") is nlohmann's out_of_range, not a parse_error: it
+// must be refused like any malformed text, naming the file, in the build list and in a scene.
+TEST(FuzzFinds, JsonTextThatOverflowsANumberIsRefusedWithItsFile) {
     for (const fs::path& input : crashes("json")) {
         SCOPED_TRACE(input.filename().string());
         const std::string text = prefs_test::readBytes(input);
@@ -55,14 +53,11 @@ TEST(FuzzFinds, DISABLED_JsonTextThatOverflowsANumberIsRefusedWithItsFile) {
     }
 }
 
-// A file whose SQLite header is damaged in some fields makes SqlitePrefsStore::open fail for good
-// instead of moving the file aside: host/prefs/SqlitePrefsStore.cpp counts only SQLITE_CORRUPT
-// and SQLITE_NOTADB as damage (isDamage), but these give SQLITE_ERROR "unsupported file format"
-// (schema format number at byte 44), SQLITE_NOMEM (a record length past any allocation) from the
-// integrity check, or open cleanly and then refuse "PRAGMA journal_mode = WAL" with
-// SQLITE_READONLY (a write-version byte above 2 at byte 18). The game then never starts again
-// ("cannot open the saved-data store") until the player finds and deletes the file.
-TEST(FuzzFinds, DISABLED_AStoreFileWithADamagedHeaderIsMovedAsideAndAFreshStoreBegins) {
+// Header fields out of range give SQLITE_ERROR ("unsupported file format", byte 44), SQLITE_NOMEM
+// (a record length past any allocation) or a read-only open (write version above 2, byte 18).
+// Each is damage: the file is moved aside and kept, and a fresh store begins, rather than the
+// game never starting again until the player finds and deletes the file.
+TEST(FuzzFinds, AStoreFileWithADamagedHeaderIsMovedAsideAndAFreshStoreBegins) {
     for (const fs::path& input : crashes("prefs")) {
         SCOPED_TRACE(input.filename().string());
         prefs_test::ScratchDir dir;
