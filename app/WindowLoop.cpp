@@ -105,6 +105,13 @@ int WindowedRun::run(const std::function<bool()>& beforeFrame) {
         m_engine.frame(delta);
         elapsed += delta;
         ++frames;
+        // Where the swap does not wait for the display (a virtual X server, a driver that refuses
+        // vsync), frames are held to 120 a second rather than spinning the processor.
+        if (!m_fixedDelta) {
+            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) /
+                                 static_cast<double>(SDL_GetPerformanceFrequency());
+            if (spent < 1.0 / 120) SDL_Delay(static_cast<Uint32>((1.0 / 120 - spent) * 1000));
+        }
     }
     host::logInfo("stopped after " + std::to_string(frames) + " frames");
     return shotOk ? 0 : 1;
