@@ -152,9 +152,9 @@ void World::collectAndDispatch() {
     }
     auto byKey = [](const auto& x, const auto& y) { return x.key < y.key; };
     auto sameKey = [](const auto& x, const auto& y) { return x.key == y.key; };
-    std::stable_sort(nowInside.begin(), nowInside.end(), byKey);
+    std::sort(nowInside.begin(), nowInside.end(), byKey);
     nowInside.erase(std::unique(nowInside.begin(), nowInside.end(), sameKey), nowInside.end());
-    std::stable_sort(nowTouching.begin(), nowTouching.end(), byKey);
+    std::sort(nowTouching.begin(), nowTouching.end(), byKey);
     nowTouching.erase(std::unique(nowTouching.begin(), nowTouching.end(), sameKey), nowTouching.end());
 
     // Diff against the previous step.
@@ -258,23 +258,20 @@ bool isTriggerObject(const btCollisionObject* o) {
            static_cast<const ColliderProxy*>(o->getUserPointer())->trigger;
 }
 
-std::vector<const btCollisionObject*> jointGroup(const Rigidbody& rb) {
-    std::vector<const btCollisionObject*> out;
+void jointGroup(const Rigidbody& rb, std::vector<const btCollisionObject*>& out) {
+    out.clear();
     const BodyProxy* start = World::proxyOf(rb);
-    if (!start || !start->body) return out;
-    std::vector<const BodyProxy*> seen{start}, frontier{start};
-    while (!frontier.empty()) {
-        const BodyProxy* at = frontier.back();
-        frontier.pop_back();
-        out.push_back(at->body.get());
+    if (!start || !start->body) return;
+    // A rig holds a handful of bodies: the output list doubles as the set of those seen.
+    out.push_back(start->body.get());
+    for (std::size_t next = 0; next < out.size(); ++next) {
+        const auto* at = static_cast<const BodyProxy*>(out[next]->getUserPointer());
         for (const JointProxy* j : at->joints) {
             const BodyProxy* other = j->a == at ? j->b : j->a;
-            if (!other || !other->body || std::find(seen.begin(), seen.end(), other) != seen.end()) continue;
-            seen.push_back(other);
-            frontier.push_back(other);
+            if (other && other->body && std::find(out.begin(), out.end(), other->body.get()) == out.end())
+                out.push_back(other->body.get());
         }
     }
-    return out;
 }
 
 } // namespace host::physics_detail

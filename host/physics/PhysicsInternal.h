@@ -262,7 +262,7 @@ btRigidBody* bulletBody(const Rigidbody& rb);
 /// object's frame shifted by this.
 glm::vec3 comOffset(const Rigidbody& rb);
 bool isTriggerObject(const btCollisionObject* o);
-/// Every body joined to `rb` by joints, directly or through others, `rb` included.
-std::vector<const btCollisionObject*> jointGroup(const Rigidbody& rb);
+/// Every body joined to `rb` by joints, directly or through others, `rb` first; into `out`.
+void jointGroup(const Rigidbody& rb, std::vector<const btCollisionObject*>& out);
 
 } // namespace host::physics_detail

@@ -146,7 +146,8 @@ bool WheelSet::step(float dt) {
     const glm::vec3 com = physics_detail::comOffset(*rb);
     const btTransform& frame = body->getWorldTransform();
     const btVector3 up = frame.getBasis().getColumn(1);
-    const auto skip = physics_detail::jointGroup(*rb);
+    physics_detail::jointGroup(*rb, m_skip);
+    const auto& skip = m_skip;
     const float sprungMass = (movable ? 1.0f / body->getInvMass() : 0.0f) / static_cast<float>(wheels.size());
 
     // The wheel on the other side of the same axle; its compression is taken from the last step.

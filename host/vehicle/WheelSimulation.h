@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+class btCollisionObject;
+
 namespace host {
 
 class Rigidbody;
@@ -37,6 +39,7 @@ private:
     physics_detail::World* m_world;
     Ref<Rigidbody> m_body;
     std::unique_ptr<Tyres> m_tyres;
+    std::vector<const btCollisionObject*> m_skip; ///< the rig's own bodies, which the rays pass through
 };
 
 } // namespace host
