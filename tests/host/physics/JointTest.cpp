@@ -3,6 +3,7 @@
 #include "host/physics/ObjectPose.h"
 #include "tests/host/physics/PhysicsTestSupport.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -76,6 +77,25 @@ TEST_F(Joints, TheTrailerPivotsAboutTheCouplingAndFollowsTheTurningTruck) {
     // Pitch and roll stay within the coupling's limits.
     const glm::vec3 up = trailer->transform().up();
     EXPECT_GT(glm::dot(up, truck->transform().up()), std::cos(glm::radians(21.0f)));
+}
+
+TEST_F(Joints, YawTurnsFreelyPastARightAngleWhilePitchAndRollStayLimited) {
+    joint->connectedBody = truckBody;
+    steps(1);
+    // Spun on the spot until the truck stands crosswise and beyond: yaw is the free first angle
+    // of the joint's rotation order, so nothing gives way at 90 degrees.
+    float relative = 0, worstGap = 0;
+    for (int i = 0; i < 400 && relative < 120; ++i) {
+        truckBody->addTorque({0, 12000, 0});
+        steps(1);
+        const float c = glm::dot(truck->transform().forward(), trailer->transform().forward());
+        relative = glm::degrees(std::acos(std::clamp(c, -1.0f, 1.0f)));
+        worstGap = std::max(worstGap, glm::length(couplingOnTrailer() - couplingOnTruck()));
+        ASSERT_GT(glm::dot(trailer->transform().up(), truck->transform().up()),
+                  std::cos(glm::radians(21.0f)));
+    }
+    EXPECT_GE(relative, 120.0f);
+    EXPECT_LT(worstGap, 0.1f);
 }
 
 TEST_F(Joints, HitchingWhileTheTruckMovesDoesNotThrowTheBodiesAbout) {
