@@ -1,5 +1,6 @@
 #include "tests/content/ShippedContent.h"
 
+#include "app/AutopilotRoute.h"
 #include "game/ads/RegisterAds.h"
 #include "game/combat/RegisterCombat.h"
 #include "game/garage/RegisterGarage.h"
@@ -54,6 +55,7 @@ void registerEverything() {
         registerMenusClasses();
         registerAdsClasses();
         registerCombatClasses();
+        app::registerAutopilotClasses(); // the level scene carries the routes
         return true;
     }();
     (void)once;
