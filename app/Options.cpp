@@ -3,6 +3,7 @@
 #include "host/prefs/PrefsStore.h"
 
 #include <CLI/CLI.hpp>
+#include <cmath>
 #include <cstdio>
 
 #ifndef TRUCKGAME_VERSION
@@ -32,6 +33,16 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
     cli.add_option("--screenshot", options.screenshot, "write a PNG of the frame drawn at --at, then stop");
     auto* at =
         cli.add_option("--at", options.screenshotAt, "seconds of frames before the screenshot (default 0)");
+    cli.add_option("--script", options.script, "run this play script (see app/ScriptParser.h)");
+    auto* record = cli.add_option("--record", options.record, "record every frame's inputs to FILE");
+    auto* replay = cli.add_option("--replay", options.replay, "play back a recorded run from FILE");
+    record->excludes(replay);
+    cli.add_flag("--autopilot", options.autopilot, "drive the level's route automatically");
+    auto* level = cli.add_option("--level", options.level, "start level N (1 to 15) with the first truck");
+    std::string online;
+    auto* onlineOption = cli.add_option("--online", online, "network reachability the game sees: 0 or 1");
+    auto* seed = cli.add_option("--seed", options.seed, "seed of the random source (a whole number >= 1)");
+    auto* ads = cli.add_option("--ads", options.ads, "sandbox adverts: none, fill or nofill (default none)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -42,19 +53,54 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
         cli.exit(e);
         return 2;
     }
+    // CLI11 reads an empty value as 0 and a number past the range as its largest value.
+    for (CLI::Option* number : {frames, seconds, level, seed}) {
+        if (!number->count()) continue;
+        const std::string text = number->as<std::string>();
+        if (text.empty() || text.size() > 18) {
+            std::fprintf(stderr, "%s: expected a number, got \"%s\"\n", number->get_name().c_str(),
+                         text.c_str());
+            return 2;
+        }
+    }
+    if (level->count() && (options.level < 1 || options.level > 15)) {
+        std::fprintf(stderr, "--level: expected a level number from 1 to 15, got %d\n", options.level);
+        return 2;
+    }
+    if (options.autopilot && !level->count()) {
+        std::fprintf(stderr, "--autopilot: needs --level N (the level whose route to drive)\n");
+        return 2;
+    }
+    if (onlineOption->count()) {
+        if (online != "0" && online != "1") {
+            std::fprintf(stderr, "--online: expected 0 or 1, got \"%s\"\n", online.c_str());
+            return 2;
+        }
+        options.online = online == "1";
+    }
+    if (seed->count() && options.seed == 0) {
+        std::fprintf(stderr, "--seed: expected a whole number >= 1, got 0\n");
+        return 2;
+    }
+    if (ads->count() && options.ads != "none" && options.ads != "fill" && options.ads != "nofill") {
+        std::fprintf(stderr, "--ads: expected none, fill or nofill, got \"%s\"\n", options.ads.c_str());
+        return 2;
+    }
     if (frames->count() && options.frames < 0) {
         std::fprintf(stderr, "--frames: expected a whole number >= 0, got %lld\n", options.frames);
         return 2;
     }
-    if (seconds->count() && !(options.seconds >= 0)) {
+    if (seconds->count() && !(options.seconds >= 0 && std::isfinite(options.seconds))) {
         std::fprintf(stderr, "--seconds: expected a number >= 0, got %g\n", options.seconds);
         return 2;
     }
     if (sizeOption->count()) {
         int w = 0, h = 0;
         char tail = 0;
-        if (std::sscanf(size.c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w < 64 || h < 64 || w > 16384 ||
-            h > 16384) {
+        // At most five digits a side, so the numbers cannot overflow while they are read.
+        const bool shaped = size.size() <= 11 && size.find_first_not_of("0123456789x") == std::string::npos;
+        if (!shaped || std::sscanf(size.c_str(), "%5dx%5d%c", &w, &h, &tail) != 2 || w < 64 || h < 64 ||
+            w > 16384 || h > 16384) {
             std::fprintf(
                 stderr,
                 "--size: expected WIDTHxHEIGHT in pixels, each 64 to 16384 (e.g. 1280x720), got \"%s\"\n",

@@ -1,5 +1,6 @@
 #pragma once
 // The command line of truckgame.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,14 @@ struct Options {
     int width = 1280, height = 720; ///< window size in pixels (--size WxH)
     std::string screenshot;         ///< write a PNG of the frame drawn at `screenshotAt`, then stop
     double screenshotAt = 0;        ///< seconds of frames before the screenshot
+    std::string script;             ///< play script to run (checked whole before the run)
+    std::string record;             ///< write every frame's inputs here
+    std::string replay;             ///< play a recorded run back
+    bool autopilot = false;         ///< drive the level's route automatically
+    int level = 0;                  ///< 1..15: start that level with the first truck; 0: the menus
+    std::optional<bool> online;     ///< override the network reachability the game reads
+    std::uint32_t seed = 0;         ///< random source seed; 0: from the system
+    std::string ads = "none";       ///< sandbox adverts: none, fill or nofill
 };
 
 /// Fills `options` from the arguments. Returns an exit code when the program should stop now

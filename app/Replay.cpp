@@ -33,31 +33,33 @@ std::string exact(float v) {
 
 } // namespace
 
-std::unique_ptr<ReplayWriter> ReplayWriter::open(const std::string& path, std::string& error) {
+std::unique_ptr<ReplayRecorder> ReplayRecorder::open(host::Engine& engine, const std::string& path,
+                                                     std::string& error) {
     std::ofstream out(path, std::ios::trunc);
     if (!out) {
         error = "cannot write the replay file " + path;
         return nullptr;
     }
     out << "truckgame-replay 1\n";
-    return std::make_unique<ReplayWriter>(std::move(out));
+    return std::make_unique<ReplayRecorder>(engine, std::move(out));
 }
 
-ReplayWriter::ReplayWriter(std::ofstream out) : m_out(std::move(out)) {
+ReplayRecorder::ReplayRecorder(host::Engine& engine, std::ofstream out)
+    : m_engine(engine), m_out(std::move(out)) {
     host::Button::clickObserver = [this](host::Button& b) { m_clicks.push_back(b.object().path()); };
 }
 
-ReplayWriter::~ReplayWriter() {
+ReplayRecorder::~ReplayRecorder() {
     host::Button::clickObserver = nullptr;
 }
 
-void ReplayWriter::writeFrame(const host::Engine& engine, float delta) {
-    const host::VehicleSettings* vehicles = engine.module<host::VehicleSettings>();
+void ReplayRecorder::frameBegin() {
+    const host::VehicleSettings* vehicles = m_engine.module<host::VehicleSettings>();
     const host::DriverInput in = vehicles ? vehicles->input : host::DriverInput{};
-    const host::Device* device = engine.module<host::Device>();
-    m_out << "f " << exact(delta) << ' ' << exact(in.throttle) << ' ' << exact(in.brake) << ' '
-          << exact(in.steer) << ' ' << in.handbrake << ' ' << in.nitro << ' ' << in.reverseGear << ' '
-          << (device && device->backKeyDown());
+    const host::Device* device = m_engine.module<host::Device>();
+    m_out << "f " << exact(m_engine.time().unscaledDeltaTime) << ' ' << exact(in.throttle) << ' '
+          << exact(in.brake) << ' ' << exact(in.steer) << ' ' << in.handbrake << ' ' << in.nitro << ' '
+          << in.reverseGear << ' ' << (device && device->backKeyDown());
     for (const std::string& c : m_clicks)
         m_out << " click " << quote(c);
     m_out << '\n' << std::flush;
@@ -110,6 +112,18 @@ ReplayReadResult readReplay(const std::string& path) {
     std::ostringstream ss;
     ss << in.rdbuf();
     return parseReplay(ss.str(), path);
+}
+
+ReplayPlayer::ReplayPlayer(host::Engine& engine, std::vector<ReplayFrame> frames)
+    : m_engine(engine), m_frames(std::move(frames)) {}
+
+std::optional<float> ReplayPlayer::nextDelta() const {
+    if (m_next >= m_frames.size()) return std::nullopt;
+    return m_frames[m_next].delta;
+}
+
+void ReplayPlayer::frameBegin() {
+    if (m_next < m_frames.size()) applyReplayFrame(m_engine, m_frames[m_next++]);
 }
 
 void applyReplayFrame(host::Engine& engine, const ReplayFrame& frame) {

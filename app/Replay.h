@@ -5,6 +5,7 @@
 //
 //   truckgame-replay 1
 //   f <delta> <throttle> <brake> <steer> <handbrake> <nitro> <reverse> <back> [click "<path>"]...
+#include "host/core/Engine.h"
 #include "host/vehicle/DriverInput.h"
 
 #include <fstream>
@@ -26,23 +27,39 @@ struct ReplayFrame {
     std::vector<std::string> clicks; ///< object paths, in click order
 };
 
-/// Writes frames as they happen; each line is flushed so a killed run keeps what it recorded.
-class ReplayWriter {
+/// Writes every frame as it begins: its delta, the inputs in force for it (after the window's
+/// input module, which it must be added after) and the clicks since the last frame. Each line is
+/// flushed, so a killed run keeps what it recorded.
+class ReplayRecorder : public host::EngineModule {
 public:
     /// nullptr and `error` when the file cannot be written.
-    static std::unique_ptr<ReplayWriter> open(const std::string& path, std::string& error);
-    /// Starts noting every button click (until this writer goes).
-    explicit ReplayWriter(std::ofstream out);
-    ~ReplayWriter();
-    ReplayWriter(const ReplayWriter&) = delete;
-    ReplayWriter& operator=(const ReplayWriter&) = delete;
+    static std::unique_ptr<ReplayRecorder> open(host::Engine& engine, const std::string& path,
+                                                std::string& error);
+    /// Starts noting every button click (until this recorder goes).
+    ReplayRecorder(host::Engine& engine, std::ofstream out);
+    ~ReplayRecorder() override;
 
-    /// The inputs in force for the frame about to run, with the clicks noted since the last one.
-    void writeFrame(const host::Engine& engine, float delta);
+    void frameBegin() override;
 
 private:
+    host::Engine& m_engine;
     std::ofstream m_out;
     std::vector<std::string> m_clicks;
+};
+
+/// Plays frames back: before each frame the loop takes the next recorded delta (`nextDelta`), and
+/// as the frame begins the recorded inputs are put in place and its clicks performed.
+class ReplayPlayer : public host::EngineModule {
+public:
+    ReplayPlayer(host::Engine& engine, std::vector<ReplayFrame> frames);
+    /// The delta of the frame about to run; nullopt once every recorded frame has run.
+    std::optional<float> nextDelta() const;
+    void frameBegin() override;
+
+private:
+    host::Engine& m_engine;
+    std::vector<ReplayFrame> m_frames;
+    std::size_t m_next = 0;
 };
 
 struct ReplayReadResult {

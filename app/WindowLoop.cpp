@@ -72,7 +72,7 @@ bool WindowedRun::screenshot(const std::string& file, std::string& why) {
     return m_render->renderer().writePng(file, &why);
 }
 
-int WindowedRun::run(const std::function<bool()>& beforeFrame) {
+int WindowedRun::run(const std::function<bool(float& delta)>& beforeFrame) {
     const float fixedStep = 1.0f / 60.0f;
     const bool wantShot = !m_options.screenshot.empty();
     bool shotRequested = false, shotDone = false, shotOk = true;
@@ -85,7 +85,6 @@ int WindowedRun::run(const std::function<bool()>& beforeFrame) {
         const host::WindowEvents events = m_pump->pump(m_input->state(), m_window->nativeHandle());
         if (events.quit) break;
         if (events.toggleFullscreen) m_window->setFullscreen(!m_window->fullscreen());
-        if (beforeFrame && !beforeFrame()) break;
         if (events.resized)
             host::Device::of(m_engine).setScreen(events.resized->x, events.resized->y, events.resized->x, 1);
 
@@ -93,8 +92,9 @@ int WindowedRun::run(const std::function<bool()>& beforeFrame) {
         const double real =
             static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
         last = now;
-        const float delta =
+        float delta =
             m_fixedDelta || frames == 0 ? fixedStep : std::clamp(static_cast<float>(real), 1e-4f, 0.25f);
+        if (beforeFrame && !beforeFrame(delta)) break;
         if (wantShot && !shotRequested && elapsed + delta >= m_options.screenshotAt - 1e-9) {
             shotRequested = true;
             m_render->requestScreenshot(m_options.screenshot, [&](bool ok, const std::string&) {

@@ -27,9 +27,9 @@ public:
     ~WindowedRun();
 
     /// Runs frames until the player quits or a limit of the options is reached; the exit code.
-    /// `beforeFrame` (a play script, a replay) runs before each frame and stops the run by
-    /// returning false.
-    int run(const std::function<bool()>& beforeFrame = {});
+    /// `beforeFrame` (a play script, a replay) runs before each frame, may set the frame's delta
+    /// (a replay's recorded one) and stops the run by returning false.
+    int run(const std::function<bool(float& delta)>& beforeFrame = {});
     /// Draws the current state and writes it as a PNG now (a script's screenshot command).
     bool screenshot(const std::string& file, std::string& why);
 

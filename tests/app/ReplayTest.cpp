@@ -58,8 +58,7 @@ protected:
         host::Device::of(engine);
         EXPECT_TRUE(engine.scenes().loadSceneNow("yard"));
         std::string error;
-        std::unique_ptr<app::ReplayWriter> writer;
-        if (record) writer = app::ReplayWriter::open(*record, error);
+        if (record) engine.addModule(app::ReplayRecorder::open(engine, *record, error));
         if (script) {
             app::GameScriptHost scriptHost(engine, {});
             auto parsed = app::parseScript(*script, "drive.txt");
@@ -69,16 +68,14 @@ protected:
             for (auto status = app::ScriptRunner::Status::Running;
                  status == app::ScriptRunner::Status::Running;) {
                 status = runner.beforeFrame();
-                if (writer) writer->writeFrame(engine, kDelta);
                 engine.frame(kDelta);
             }
         } else {
             auto frames = app::readReplay(*replay);
             EXPECT_TRUE(frames.frames) << frames.error;
-            for (const app::ReplayFrame& f : *frames.frames) {
-                app::applyReplayFrame(engine, f);
-                engine.frame(f.delta);
-            }
+            auto& player = engine.addModule(std::make_unique<app::ReplayPlayer>(engine, *frames.frames));
+            while (auto delta = player.nextDelta())
+                engine.frame(*delta);
         }
         host::Transform& t = engine.findPath("Cart")->transform();
         return {t.position(), t.rotation(), prefs->getInt("honks")};

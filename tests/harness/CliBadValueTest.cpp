@@ -157,11 +157,10 @@ TEST_F(CliBadValues, EachBadValueStopsWithTheOptionNamedAndTheStoreUntouched) {
         << empty.output;
 }
 
-// Values the option parsing (app/Options.cpp) takes instead of refusing: CLI11 2.1 converts an
-// empty --frames to 0 and saturates one past the 64-bit range instead of failing the conversion,
-// and --size reads its numbers with sscanf's %d, whose behaviour on overflow is undefined (here
-// 4294968576 wraps to 1280). Each run also asks to stop at once, so an accepted value ends it.
-TEST_F(CliBadValues, DISABLED_ValuesOutOfRangeOrEmptyAreRefused) {
+// Values CLI11 2.1 would take: an empty --frames as 0, a number past the 64-bit range as its
+// largest value; and --size numbers too long to read without overflowing. Each run also asks to
+// stop at once, so an accepted value ends it.
+TEST_F(CliBadValues, ValuesOutOfRangeOrEmptyAreRefused) {
     const std::vector<std::vector<std::string>> cases = {
         {"--seconds", "0", "--frames", ""},
         {"--seconds", "0", "--frames", "99999999999999999999"},
