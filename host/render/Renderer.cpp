@@ -1,5 +1,6 @@
 #include "host/render/Renderer.h"
 
+#include "host/core/Content.h"
 #include "host/core/Log.h"
 
 #include <algorithm>
@@ -350,15 +351,19 @@ TextureId Renderer::texture(const std::string& name) {
     if (name.empty()) return 0;
     if (auto it = m_namedTextures.find(name); it != m_namedTextures.end()) return it->second;
     const bool isFile = name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0;
-    const std::string path = m_contentRoot + "/textures/" + (isFile ? name : name + ".png");
+    // Found like every other content name: no name, and no link inside the folder, leads out.
+    std::string why;
+    const auto path = Content(m_contentRoot)
+                          .find("textures", isFile ? name.substr(0, name.size() - 4) : name, ".png", &why);
     int w = 0, h = 0, n = 0;
-    stbi_uc* pixels = name.find("..") == std::string::npos ? stbi_load(path.c_str(), &w, &h, &n, 4) : nullptr;
+    stbi_uc* pixels = path ? stbi_load(path->c_str(), &w, &h, &n, 4) : nullptr;
     TextureId id = 0;
     if (pixels) {
         id = createTexture(w, h, pixels);
         stbi_image_free(pixels);
     } else {
-        logError("texture \"" + name + "\": cannot load " + path + "; it draws white");
+        logError("texture \"" + name + "\": " + (path ? "cannot load " + path->string() : why) +
+                 "; it draws white");
     }
     m_namedTextures.emplace(name, id);
     return id;

@@ -278,10 +278,8 @@ TEST_F(TextureNames, AMissingTextureIsReportedOnceAndDrawsWhite) {
     EXPECT_EQ(view.renderer->texture("nowhere"), host::TextureId{0}) << "the white texture";
 }
 
-// The renderer builds texture paths itself (host/render/Renderer.cpp, Renderer::texture) and
-// refuses only names containing "..": a link inside textures/ still loads a file from outside
-// the content folder. Content::find makes the same check for every other kind of name.
-TEST_F(TextureNames, DISABLED_ALinkOutOfTheTexturesFolderIsRefused) {
+// A link inside textures/ must not load a file from outside the content folder.
+TEST_F(TextureNames, ALinkOutOfTheTexturesFolderIsRefused) {
     EXPECT_TRUE(refused("linked"));
 }
 
