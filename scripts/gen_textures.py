@@ -356,6 +356,16 @@ def house_ad(index):
     return p
 
 
+def bus_doors(opened):
+    """The bus door button: two door leaves, pushed apart while the doors stand open."""
+    p = Picture(32, 32)
+    p.round_rect(2, 2, 30, 30, 4, rgb("37474F"))
+    gap = 5 if opened else 0
+    for x0, x1 in ((5 - gap, 15 - gap), (17 + gap, 27 + gap)):
+        p.rect(max(x0, 4), 5, min(x1, 28), 27, rgb("90CAF9") if opened else WHITE)
+    return p
+
+
 def pictures():
     out = {
         "button": button(),
@@ -374,6 +384,8 @@ def pictures():
         "grenade_icon": grenade(),
         "health_icon": health(),
         "gear": gear(),
+        "door_open": bus_doors(True),
+        "door_closed": bus_doors(False),
     }
     for i in range(len(LEVEL_PALETTES)):
         out["level_%d" % (i + 1)] = level_picture(i)

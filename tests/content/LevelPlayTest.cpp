@@ -83,6 +83,10 @@ TEST_P(LevelPlay, TheAutopilotCompletesTheLevelInTimeForItsCashAndTheNextLevel) 
         EXPECT_EQ(PrefKeys::get(*prefs, PrefKeys::levelUnlockFlags[flag]),
                   flag == static_cast<std::size_t>(index) ? 1 : 0)
             << PrefKeys::levelUnlockFlags[flag].name;
+    // Bus levels end only with every rider carried: none waits ("pick"), sits ("drop") or is
+    // still walking off ("change").
+    for (const char* rider : {"pick", "drop", "change"})
+        EXPECT_EQ(engine.findWithTag(rider), nullptr) << "a passenger tagged " << rider << " is left";
     EXPECT_EQ(shown("LevelCanvas/Complete/Window/Next"), level < 15);
     EXPECT_EQ(shown("LevelCanvas/Complete/Window/Congo"), level == 15);
     EXPECT_EQ(capture.countAtLeast(host::LogLevel::Warning), 0u) << content_test::warningsAndErrors(capture);
