@@ -89,8 +89,9 @@ TEST_P(LevelPlay, TheAutopilotCompletesTheLevelInTimeForItsCashAndTheNextLevel) 
     for (const char* rider : {"pick", "drop", "change"})
         EXPECT_EQ(engine.findWithTag(rider), nullptr) << "a passenger tagged " << rider << " is left";
     // A level with a trailer completes only with the trailer on the hook.
-    if (const EuroTruckJoint* hitch = EuroTruckJoint::instance.get())
+    if (const EuroTruckJoint* hitch = EuroTruckJoint::instance.get()) {
         EXPECT_TRUE(hitch->attached) << "completed with the trailer left behind";
+    }
     EXPECT_EQ(shown("LevelCanvas/Complete/Window/Next"), level < 15);
     EXPECT_EQ(shown("LevelCanvas/Complete/Window/Congo"), level == 15);
     EXPECT_EQ(capture.countAtLeast(host::LogLevel::Warning), 0u) << content_test::warningsAndErrors(capture);
