@@ -53,6 +53,8 @@ struct Drivers {
     std::unique_ptr<app::Autopilot> pilot;
     int level = 0;
     int cashAtStart = 0;
+    app::WindowedRun* window = nullptr;
+    std::string endScreenshot; ///< a picture of how the level ended (the end menu)
     bool stopAfterFrame = false;
     std::optional<int> exitCode;
 
@@ -97,6 +99,13 @@ struct Drivers {
                     cash - cashAtStart, static_cast<double>(TimeManager::maxTime), pilot->progress().c_str());
         std::fflush(stdout);
         exitCode = outcome == app::LevelOutcome::Completed ? 0 : 3;
+        if (window && !endScreenshot.empty()) {
+            std::string why;
+            if (window->screenshot(endScreenshot, why))
+                std::printf("screenshot of the end: %s\n", endScreenshot.c_str());
+            else
+                std::fprintf(stderr, "truckgame: screenshot %s: %s\n", endScreenshot.c_str(), why.c_str());
+        }
         return false;
     }
 };
@@ -152,6 +161,12 @@ int main(int argc, char** argv) {
     host::AdSandbox::install(engine, adsFor(options), windowed != nullptr);
 
     Drivers drivers;
+    drivers.window = windowed.get();
+    // An automatic run pictures how the level ended, unless a moment was asked for with --at.
+    if (windowed && options.autopilot && !options.screenshot.empty() && options.screenshotAt == 0) {
+        drivers.endScreenshot = options.screenshot;
+        options.screenshot.clear(); // the window loop takes no picture of its own then
+    }
     if (!options.record.empty()) {
         auto recorder = app::ReplayRecorder::open(engine, options.record, error);
         if (!recorder) {

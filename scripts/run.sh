@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
-# Sets up a fresh machine, builds the game and runs it. Extra arguments go to the game; with
-# none it runs headless for ten seconds of game time and says where it stopped.
+# Sets up a fresh machine, builds the game and runs it. Extra arguments go to the game. With none:
+# in a window where there is a display; without one, a demo: the automatic driver plays level 1,
+# says how it went, and writes a picture of the end menu through the offscreen renderer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh release
 cmake --build --preset release -j "$(nproc)" --target truckgame
-if [ "$#" -eq 0 ]; then
-  set -- --headless --seconds 10
+game=./build/release/app/truckgame
+if [ "$#" -gt 0 ]; then
+  exec "$game" "$@"
 fi
-exec ./build/release/app/truckgame "$@"
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  exec "$game"
+fi
+echo "run: no display here, so a demo: the automatic driver plays level 1"
+demo=$(mktemp -d)
+exec "$game" --level 1 --autopilot --prefs "$demo/prefs.db" --screenshot build/demo-level1.png
