@@ -12,3 +12,6 @@ for preset in debug asan; do
   echo "== test ($preset)"
   ctest --preset "$preset" -j "$jobs"
 done
+
+echo "== fuzz (scene data, play scripts, store files; 20 s each on the committed corpora)"
+bash scripts/fuzz.sh 20

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/wait.h>
@@ -63,6 +64,23 @@ TEST_F(Cli, HeadlessRunStopsAfterTheFramesAsked) {
     const GameRun r = runGame("--headless --frames 30 --prefs " + prefs);
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("stopped after 30 frames"), std::string::npos) << r.output;
+}
+
+TEST_F(Cli, ScriptsAreCheckedBeforeTheRunAndFailedExpectationsExitOne) {
+    const std::string script = prefs + ".play";
+    { std::ofstream(script) << "wait 0.1\nexpect pref PLAYER_CASH 5\n"; }
+    const GameRun failed = runGame("--headless --script " + script + " --prefs " + prefs);
+    EXPECT_EQ(failed.status, 1) << failed.output;
+    EXPECT_NE(failed.output.find(script + ":2: expect pref PLAYER_CASH 5: expected 5, found 0"),
+              std::string::npos)
+        << failed.output;
+    { std::ofstream(script) << "wait 0.1\npress gas\n"; }
+    const GameRun malformed = runGame("--headless --script " + script + " --prefs " + prefs);
+    EXPECT_EQ(malformed.status, 2) << malformed.output;
+    EXPECT_NE(malformed.output.find(script + ":2: unknown control 'gas'"), std::string::npos)
+        << malformed.output;
+    EXPECT_EQ(malformed.output.find("stopped after"), std::string::npos) << "nothing may run";
+    std::filesystem::remove(script);
 }
 
 TEST_F(Cli, UnusableStoreOrSceneRefusesToStart) {
