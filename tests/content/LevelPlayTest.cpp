@@ -7,6 +7,7 @@
 
 #include "app/Autopilot.h"
 #include "game/missions/EuroTruckJoint.h"
+#include "game/missions/resetPlayer.h"
 #include "game/progress/PlayerPositionManager.h"
 #include "game/progress/PrefKeys.h"
 #include "game/progress/TimeManager.h"
@@ -85,9 +86,12 @@ TEST_P(LevelPlay, TheAutopilotCompletesTheLevelInTimeForItsCashAndTheNextLevel) 
                   flag == static_cast<std::size_t>(index) ? 1 : 0)
             << PrefKeys::levelUnlockFlags[flag].name;
     // Bus levels end only with every rider carried: none waits ("pick"), sits ("drop") or is
-    // still walking off ("change").
+    // still walking off ("change"); cargo that fell off is retagged "change" too.
     for (const char* rider : {"pick", "drop", "change"})
         EXPECT_EQ(engine.findWithTag(rider), nullptr) << "a passenger tagged " << rider << " is left";
+    const auto* reset = engine.findComponent<resetPlayer>();
+    ASSERT_NE(reset, nullptr);
+    EXPECT_NE(reset->currentCheckPoint.get(), nullptr) << "the route passes no checkpoint";
     // A level with a trailer completes only with the trailer on the hook.
     if (const EuroTruckJoint* hitch = EuroTruckJoint::instance.get()) {
         EXPECT_TRUE(hitch->attached) << "completed with the trailer left behind";
