@@ -140,6 +140,9 @@ TEST_P(MenuScene, EveryControlLiesInsideTheReferenceCanvas) {
 
 INSTANTIATE_TEST_SUITE_P(Menus, MenuScene, ::testing::ValuesIn(menuScenes),
                          [](const auto& test) { return test.param; });
+// The level scene's menus, HUD and touch controls are wired and placed by the same rules.
+INSTANTIATE_TEST_SUITE_P(Level, MenuScene, ::testing::Values(std::string("level")),
+                         [](const auto& test) { return test.param; });
 
 /// What a display truck looks like: its parts' shapes, materials and sizes.
 std::string lookOf(const host::SceneObject& truck) {
