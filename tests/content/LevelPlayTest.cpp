@@ -1,9 +1,8 @@
-// Each level played through as a player would reach it: the menus come up from the splash, the
-// garage hands its first truck on to the level select, the level card is pressed in the level select, and the
-// autopilot drives the level's route through the same driver input and buttons a player has. The level must
-// complete inside its time limit, pay exactly 1000 and open the next level, with nothing in the log at
+// Each level played through as a player reaches it (LevelFixture): the autopilot drives the
+// level's route through the same driver input and buttons a player has. The level must complete
+// inside its time limit, pay exactly 1000 and open the next level, with nothing in the log at
 // warning level or above.
-#include "tests/content/ShippedContent.h"
+#include "tests/content/LevelFixture.h"
 
 #include "app/Autopilot.h"
 #include "game/missions/EuroTruckJoint.h"
@@ -11,9 +10,6 @@
 #include "game/progress/PlayerPositionManager.h"
 #include "game/progress/PrefKeys.h"
 #include "game/progress/TimeManager.h"
-#include "game/progress/gameEmpire.h"
-#include "host/core/Asset.h"
-#include "host/core/LoadContext.h"
 #include "host/core/SceneManager.h"
 #include "host/core/SceneObject.h"
 
@@ -21,51 +17,15 @@
 
 namespace {
 
-using content_test::ShippedContent;
-
-constexpr float kDelta = 1.0f / 60;
-constexpr int kStartCash = 250;
-
 const char* const kComplete = "LevelCanvas/Complete";
 
-class LevelPlay : public ShippedContent, public ::testing::WithParamInterface<int> {
-protected:
-    int timeLimit(int levelIndex) {
-        host::LoadContext ctx(&engine.assets(), "data/gameEmpire.json");
-        const auto data = engine.assets().load<gameEmpire>("gameEmpire", ctx, "");
-        if (!data || levelIndex >= static_cast<int>(data->levelTimes.size())) {
-            ADD_FAILURE() << "no time limit for level index " << levelIndex << ": " << ctx.summary();
-            return 0;
-        }
-        return data->levelTimes[static_cast<std::size_t>(levelIndex)];
-    }
-    bool shown(const char* path) {
-        host::SceneObject* o = engine.findPath(path);
-        return o && o->activeInHierarchy();
-    }
-};
+class LevelPlay : public content_test::LevelFixture, public ::testing::WithParamInterface<int> {};
 
 TEST_P(LevelPlay, TheAutopilotCompletesTheLevelInTimeForItsCashAndTheNextLevel) {
     const int level = GetParam(); // 1-based, as on the card
     const int index = level - 1;
     host::LogCapture capture;
-    ASSERT_TRUE(engine.scenes().loadSceneNow("splash"));
-    ASSERT_TRUE(runUntilScene("startMenu", 6));
-    PrefKeys::set(*prefs, PrefKeys::PLAYER_CASH, kStartCash);
-    if (level > 1) PrefKeys::set(*prefs, PrefKeys::levelUnlockFlags[static_cast<std::size_t>(level - 2)], 1);
-
-    // Through the garage, which publishes the chosen truck's stats the level tunes the truck by.
-    engine.runFrames(2);
-    click("MenuCanvas/MainPanel/Play");
-    click("MenuCanvas/LevelPanel/Career");
-    ASSERT_TRUE(runUntilScene("garage", 1));
-    engine.runFrames(2);
-    click("GarageCanvas/Play");
-    ASSERT_TRUE(runUntilScene("levelSelect", 5));
-    engine.runFrames(2);
-    const std::string n = std::to_string(level);
-    click("LevelCanvas/LevelPager/Page" + n + "/Level" + n);
-    ASSERT_TRUE(runUntilScene("level", 10));
+    ASSERT_TRUE(openLevel(level));
     ASSERT_EQ(PlayerPositionManager::currentLevel, index);
 
     const int limit = timeLimit(index);
