@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ clang pkgconf
+  cmake ninja-build g++ clang libclang-rt-14-dev pkgconf
   libbullet-dev libsdl2-dev libsdl2-mixer-dev libepoxy-dev libgl-dev libegl-dev libgl1-mesa-dri
   nlohmann-json3-dev libglm-dev libstb-dev fonts-dejavu-core
   libcli11-dev libspdlog-dev libfmt-dev libsqlite3-dev sqlite3
