@@ -80,7 +80,7 @@ private:
                            std::initializer_list<const char*> allowed) {
         if (!j.is_object()) fail(file, where, "expected an object");
         for (const auto& [key, v] : j.items())
-            if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; }))
+            if (std::none_of(allowed.begin(), allowed.end(), [&k = key](const char* a) { return k == a; }))
                 fail(file, where + "/" + key, "unknown key \"" + key + "\"");
     }
 
@@ -113,7 +113,7 @@ private:
         if (!j.is_object()) fail(file, where, "expected an object of fields");
         for (const auto& [key, value] : j.items()) {
             FieldDesc f{key, value, file, where + "/" + key, refBase};
-            auto same = std::find_if(out.begin(), out.end(), [&](const FieldDesc& e) { return e.name == key; });
+            auto same = std::find_if(out.begin(), out.end(), [&k = key](const FieldDesc& e) { return e.name == k; });
             if (same != out.end()) *same = std::move(f);
             else out.push_back(std::move(f));
         }
