@@ -356,6 +356,13 @@ def house_ad(index):
     return p
 
 
+def compass_needle():
+    """The mini-map's needle: it points up the screen when the truck heads north."""
+    p = Picture(32, 32)
+    p.polygon([(16, 2), (27, 29), (16, 22), (5, 29)], WHITE)
+    return p
+
+
 def bus_doors(opened):
     """The bus door button: two door leaves, pushed apart while the doors stand open."""
     p = Picture(32, 32)
@@ -384,6 +391,7 @@ def pictures():
         "grenade_icon": grenade(),
         "health_icon": health(),
         "gear": gear(),
+        "compass_needle": compass_needle(),
         "door_open": bus_doors(True),
         "door_closed": bus_doors(False),
     }
