@@ -49,6 +49,9 @@ TEST_P(LevelPlay, TheAutopilotCompletesTheLevelInTimeForItsCashAndTheNextLevel) 
     // still walking off ("change"); cargo that fell off is retagged "change" too.
     for (const char* rider : {"pick", "drop", "change"})
         EXPECT_EQ(engine.findWithTag(rider), nullptr) << "a passenger tagged " << rider << " is left";
+    const host::SceneObject* pickup = engine.findPath("Levels/Level" + std::to_string(level) + "/Nitro");
+    ASSERT_NE(pickup, nullptr);
+    EXPECT_FALSE(pickup->activeSelf()) << "the route passes its nitro pickup by";
     const auto* reset = engine.findComponent<resetPlayer>();
     ASSERT_NE(reset, nullptr);
     EXPECT_NE(reset->currentCheckPoint.get(), nullptr) << "the route passes no checkpoint";
