@@ -5,11 +5,13 @@
 #include "tests/content/LevelFixture.h"
 
 #include "app/Autopilot.h"
+#include "game/garage/bodies.h"
 #include "game/missions/EuroTruckJoint.h"
 #include "game/missions/resetPlayer.h"
 #include "game/progress/PlayerPositionManager.h"
 #include "game/progress/PrefKeys.h"
 #include "game/progress/TimeManager.h"
+#include "game/truck/TruckSwitchManager.h"
 #include "host/core/SceneManager.h"
 #include "host/core/SceneObject.h"
 
@@ -52,6 +54,12 @@ TEST_P(LevelPlay, TheAutopilotCompletesTheLevelInTimeForItsCashAndTheNextLevel) 
     const host::SceneObject* pickup = engine.findPath("Levels/Level" + std::to_string(level) + "/Nitro");
     ASSERT_NE(pickup, nullptr);
     EXPECT_FALSE(pickup->activeSelf()) << "the route passes its nitro pickup by";
+    if (engine.findPath("Levels/Level" + std::to_string(level) + "/Transformer")) {
+        const auto* body = engine.findPath("PlayerHolder/Truck")->getComponent<bodies>();
+        ASSERT_NE(body, nullptr);
+        EXPECT_NE(body->index, TruckSwitchManager::SELECTED_TRUCK)
+            << "the transformer point left the truck's body";
+    }
     const auto* reset = engine.findComponent<resetPlayer>();
     ASSERT_NE(reset, nullptr);
     EXPECT_NE(reset->currentCheckPoint.get(), nullptr) << "the route passes no checkpoint";
