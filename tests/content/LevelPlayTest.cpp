@@ -42,8 +42,7 @@ TEST_P(LevelPlay, TheAutopilotCompletesTheLevelInTimeForItsCashAndTheNextLevel) 
     ASSERT_TRUE(shown(kComplete)) << "not complete after " << frames << " frames, at " << pilot.progress();
     EXPECT_GT(TimeManager::maxTime, 0.0f) << "completed with no time left of " << limit << " s";
     EXPECT_EQ(PrefKeys::get(*prefs, PrefKeys::PLAYER_CASH), kStartCash + 1000);
-    for (std::size_t flag = static_cast<std::size_t>(std::max(index, 0));
-         flag < PrefKeys::levelUnlockFlags.size(); ++flag)
+    for (std::size_t flag = static_cast<std::size_t>(index); flag < PrefKeys::levelUnlockFlags.size(); ++flag)
         EXPECT_EQ(PrefKeys::get(*prefs, PrefKeys::levelUnlockFlags[flag]),
                   flag == static_cast<std::size_t>(index) ? 1 : 0)
             << PrefKeys::levelUnlockFlags[flag].name;
