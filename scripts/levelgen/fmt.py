@@ -1,3 +1,4 @@
+# Lays out scene and prefab JSON the way the content files are written: one line per component.
 import json
 def dump_obj(o, ind):
     pad = "  " * ind
