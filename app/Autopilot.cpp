@@ -20,12 +20,17 @@ constexpr float kStandstill = 0.8f; ///< km/h
 } // namespace
 
 Autopilot::Autopilot(host::Engine& engine, int level, float frameDelta)
-    : m_engine(engine), m_level(level), m_frameDelta(frameDelta) {}
+    : Autopilot(
+          engine, [level] { return level; }, frameDelta) {}
+
+Autopilot::Autopilot(host::Engine& engine, std::function<int()> level, float frameDelta)
+    : m_engine(engine), m_level(std::move(level)), m_frameDelta(frameDelta) {}
 
 AutopilotRoute* Autopilot::route() {
     AutopilotRoute* any = nullptr;
+    const int level = m_level();
     for (AutopilotRoute* r : m_engine.findComponents<AutopilotRoute>()) {
-        if (r->level == m_level) return r;
+        if (r->level == level) return r;
         if (r->level == -1 && !any) any = r;
     }
     return any;

@@ -6,6 +6,7 @@
 // Steering aims the front (or, backing up, the rear) at the next point; speed follows the step's
 // speed, slower in sharp turns and when closing on a stop.
 #include <cstddef>
+#include <functional>
 #include <string>
 
 namespace host {
@@ -21,6 +22,8 @@ class Autopilot {
 public:
     /// `level`: the 0-based level whose route to follow (routes for -1 fit any).
     Autopilot(host::Engine& engine, int level, float frameDelta);
+    /// Follows the route of whichever level `level` names when asked (the level being played).
+    Autopilot(host::Engine& engine, std::function<int()> level, float frameDelta);
 
     void beforeFrame();
     /// True once the route has been driven to its end.
@@ -36,7 +39,7 @@ private:
     bool act();
 
     host::Engine& m_engine;
-    int m_level;
+    std::function<int()> m_level;
     float m_frameDelta;
     std::string m_sceneSeen;
     std::size_t m_step = 0;

@@ -37,7 +37,7 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
     auto* record = cli.add_option("--record", options.record, "record every frame's inputs to FILE");
     auto* replay = cli.add_option("--replay", options.replay, "play back a recorded run from FILE");
     record->excludes(replay);
-    cli.add_flag("--autopilot", options.autopilot, "drive the level's route automatically");
+    cli.add_flag("--autopilot", options.autopilot, "drive the route of the level being played automatically");
     auto* level = cli.add_option("--level", options.level, "start level N (1 to 15) with the first truck");
     std::string online;
     auto* onlineOption = cli.add_option("--online", online, "network reachability the game sees: 0 or 1");
@@ -65,10 +65,6 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
     }
     if (level->count() && (options.level < 1 || options.level > 15)) {
         std::fprintf(stderr, "--level: expected a level number from 1 to 15, got %d\n", options.level);
-        return 2;
-    }
-    if (options.autopilot && !level->count()) {
-        std::fprintf(stderr, "--autopilot: needs --level N (the level whose route to drive)\n");
         return 2;
     }
     if (onlineOption->count()) {

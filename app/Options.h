@@ -20,7 +20,7 @@ struct Options {
     std::string script;             ///< play script to run (checked whole before the run)
     std::string record;             ///< write every frame's inputs here
     std::string replay;             ///< play a recorded run back
-    bool autopilot = false;         ///< drive the level's route automatically
+    bool autopilot = false;         ///< drive the route of the level being played automatically
     int level = 0;                  ///< 1..15: start that level with the first truck; 0: the menus
     std::optional<bool> online;     ///< override the network reachability the game reads
     std::uint32_t seed = 0;         ///< random source seed; 0: from the system

@@ -10,6 +10,7 @@
 #include "app/Replay.h"
 #include "app/ScriptRunner.h"
 #include "app/WindowLoop.h"
+#include "game/progress/PlayerPositionManager.h"
 #include "game/progress/PrefKeys.h"
 #include "game/progress/TimeManager.h"
 #include "host/ads/AdSandbox.h"
@@ -51,7 +52,6 @@ struct Drivers {
     std::unique_ptr<app::ScriptRunner> script;
     app::ReplayPlayer* replay = nullptr;
     std::unique_ptr<app::Autopilot> pilot;
-    int level = 0;
     int cashAtStart = 0;
     app::WindowedRun* window = nullptr;
     std::string endScreenshot; ///< a picture of how the level ended (the end menu)
@@ -71,8 +71,10 @@ struct Drivers {
             case app::ScriptRunner::Status::Running:
                 break;
             case app::ScriptRunner::Status::Finished:
-                stopAfterFrame = true;
-                break; // its last frame runs
+                // Its last frame runs; an automatic driver, if any, plays on to the level's end.
+                script.reset();
+                stopAfterFrame = !pilot;
+                break;
             case app::ScriptRunner::Status::Quit:
                 exitCode = 0;
                 return false;
@@ -94,7 +96,7 @@ struct Drivers {
 
     bool finish(host::Engine& engine, app::LevelOutcome outcome) {
         const int cash = PrefKeys::get(engine.prefs(), PrefKeys::PLAYER_CASH);
-        std::printf("level %d %s: cash %+d, %.1f s left (%s)\n", level,
+        std::printf("level %d %s: cash %+d, %.1f s left (%s)\n", PlayerPositionManager::currentLevel + 1,
                     outcome == app::LevelOutcome::Playing ? "did not end" : app::describe(outcome),
                     cash - cashAtStart, static_cast<double>(TimeManager::maxTime), pilot->progress().c_str());
         std::fflush(stdout);
@@ -191,7 +193,6 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    drivers.level = options.level;
     drivers.cashAtStart = PrefKeys::get(*prefs, PrefKeys::PLAYER_CASH);
     if (script) {
         drivers.scriptHost = std::make_unique<app::GameScriptHost>(
@@ -204,7 +205,8 @@ int main(int argc, char** argv) {
         drivers.script = std::make_unique<app::ScriptRunner>(*script, *drivers.scriptHost, engine, delta);
     }
     if (options.autopilot)
-        drivers.pilot = std::make_unique<app::Autopilot>(engine, options.level - 1, kHeadlessDelta);
+        drivers.pilot = std::make_unique<app::Autopilot>(
+            engine, [] { return PlayerPositionManager::currentLevel; }, kHeadlessDelta);
 
     auto hook = [&](float& delta) { return drivers.beforeFrame(engine, delta); };
     if (windowed) {
