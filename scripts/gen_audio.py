@@ -15,6 +15,8 @@ import struct
 import sys
 import wave
 
+from generated import write_or_check
+
 RATE = 16000
 OUT_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "audio")
 
@@ -131,26 +133,8 @@ def main():
     parser.add_argument("--check", action="store_true", help="compare with the committed files instead of writing")
     parser.add_argument("--out", default=OUT_DIR, help="output folder (default: content/audio)")
     args = parser.parse_args()
-    os.makedirs(args.out, exist_ok=True)
-    stale = []
-    for name, make in CLIPS.items():
-        data = encode(make())
-        path = os.path.join(args.out, name + ".wav")
-        if args.check:
-            try:
-                with open(path, "rb") as f:
-                    if f.read() != data:
-                        stale.append(path)
-            except OSError:
-                stale.append(path)
-        else:
-            with open(path, "wb") as f:
-                f.write(data)
-    if stale:
-        print("out of date: " + ", ".join(stale), file=sys.stderr)
-        return 1
-    return 0
-
+    files = {os.path.join(args.out, name + ".wav"): encode(make()) for name, make in CLIPS.items()}
+    return write_or_check(files, args.check)
 
 if __name__ == "__main__":
     sys.exit(main())

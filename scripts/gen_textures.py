@@ -15,6 +15,8 @@ import struct
 import sys
 import zlib
 
+from generated import write_or_check
+
 OUT_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "textures")
 SUB = 4  # supersamples per axis for shape coverage
 
@@ -406,26 +408,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", action="store_true", help="compare with the committed files instead")
     args = parser.parse_args()
-    os.makedirs(OUT_DIR, exist_ok=True)
-    stale = []
-    for name, picture in sorted(pictures().items()):
-        data = picture.encode()
-        path = os.path.join(OUT_DIR, name + ".png")
-        if args.check:
-            try:
-                with open(path, "rb") as f:
-                    if f.read() != data:
-                        stale.append(name)
-            except OSError:
-                stale.append(name)
-        else:
-            with open(path, "wb") as f:
-                f.write(data)
-    if stale:
-        print("out of date: " + ", ".join(stale), file=sys.stderr)
-        return 1
-    return 0
-
+    files = {os.path.join(OUT_DIR, name + ".png"): picture.encode() for name, picture in sorted(pictures().items())}
+    return write_or_check(files, args.check)
 
 if __name__ == "__main__":
     sys.exit(main())
