@@ -145,4 +145,80 @@ TEST_F(CombatWalk, MissionOneIsWonByShootingItsThreeTargetsAndReachingTheHelicop
     EXPECT_EQ(capture.countAtLeast(host::LogLevel::Warning), 0u) << content_test::warningsAndErrors(capture);
 }
 
+TEST_F(CombatWalk, AWeaponBoughtInTheStoreIsThePlayerOfTheMission) {
+    openTheMissionSelect();
+    click(menu + "LevelSelectPanel/LevelScroller/Page1/Mission1");
+    engine.runFrames(1);
+    const std::string store = menu + "WeaponPanel/";
+    EXPECT_TRUE(shown(store + "Equip")) << "the first weapon is owned";
+    click(store + "NextWeapon");
+    engine.runFrames(1);
+    EXPECT_TRUE(shown(store + "Display/Weapon1"));
+    EXPECT_FALSE(shown(store + "Display/Weapon0"));
+    ASSERT_TRUE(shown(store + "Buy"));
+    EXPECT_FALSE(shown(store + "Equip"));
+    click(store + "Buy");
+    EXPECT_TRUE(shown(menu + "NotEnoughPanel")) << "a fresh store has no coins";
+    click(menu + "NotEnoughPanel/Window/Close");
+
+    StoreController::Instance->PurchasCoins(500);
+    click(store + "Buy");
+    ASSERT_TRUE(shown(store + "Confirm"));
+    click(store + "Confirm/Window/Yes");
+    engine.runFrames(1);
+    EXPECT_EQ(StoreController::Instance->totalScore, 0);
+    EXPECT_EQ(prefs->getInt("Weapon_1", 0), 1);
+    ASSERT_TRUE(shown(store + "Equip"));
+    click(store + "Equip");
+    EXPECT_EQ(PrefKeys::get(*prefs, PrefKeys::SlectedWeaponIndex), 1);
+    ASSERT_TRUE(runUntilScene("combatMission"));
+    engine.runFrames(1);
+    EXPECT_TRUE(shown("Player/Truck1"));
+    EXPECT_FALSE(shown("Player/Truck0"));
+    EXPECT_EQ(find("Player/Truck1")->transform().position(), find("Starts/Start1")->transform().position());
+}
+
+struct MissionContent {
+    int mission;
+    int enemies;
+    int tasks;
+};
+
+class EveryMission : public ShippedContent, public ::testing::WithParamInterface<MissionContent> {};
+
+TEST_P(EveryMission, WakesItsOwnRunWithOneTargetPerEnemyAndOneHelicopterPerTask) {
+    const auto [n, enemies, tasks] = GetParam();
+    const std::string number = std::to_string(n);
+    PrefKeys::set(*prefs, PrefKeys::LevelNumber, n);
+    host::LogCapture capture;
+    ASSERT_TRUE(engine.scenes().loadSceneNow("combatMission")) << content_test::warningsAndErrors(capture);
+    engine.runSeconds(0.5f);
+    EXPECT_EQ(capture.countAtLeast(host::LogLevel::Warning), 0u) << content_test::warningsAndErrors(capture);
+
+    for (int other = 1; other <= 10; ++other)
+        EXPECT_EQ(find("Missions/Mission" + std::to_string(other))->activeSelf(), other == n) << other;
+    const EnemyCounter* counter = EnemyCounter::_instance.get();
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->TotalEnemies, enemies);
+    EXPECT_EQ(counter->TaskTotal, tasks);
+    EXPECT_EQ(find("Player/Truck0")->transform().position(),
+              find("Starts/Start" + number)->transform().position());
+
+    const host::SceneObject* container = find("Missions/Mission" + number + "/MissionCanvas/Container");
+    ASSERT_NE(container, nullptr);
+    int targets = 0;
+    for (const host::Button* b : container->getComponentsInChildren<host::Button>(true))
+        targets += b->object().name().starts_with("Target") ? 1 : 0;
+    EXPECT_EQ(targets, enemies);
+    EXPECT_EQ(find("Tasks/Task" + number)->childCount(), static_cast<std::size_t>(tasks));
+}
+
+INSTANTIATE_TEST_SUITE_P(Combat, EveryMission,
+                         ::testing::Values(MissionContent{1, 3, 1}, MissionContent{2, 4, 1},
+                                           MissionContent{3, 5, 1}, MissionContent{4, 4, 2},
+                                           MissionContent{5, 6, 2}, MissionContent{6, 7, 2},
+                                           MissionContent{7, 8, 2}, MissionContent{8, 8, 2},
+                                           MissionContent{9, 8, 2}, MissionContent{10, 10, 2}),
+                         [](const auto& test) { return "Mission" + std::to_string(test.param.mission); });
+
 } // namespace
