@@ -178,6 +178,27 @@ TEST_F(CombatWalk, AWeaponBoughtInTheStoreIsThePlayerOfTheMission) {
     EXPECT_EQ(find("Player/Truck1")->transform().position(), find("Starts/Start1")->transform().position());
 }
 
+TEST_F(CombatWalk, PauseHoldsTheMissionAndHomeGoesBackToTheMissionSelect) {
+    PrefKeys::set(*prefs, PrefKeys::LevelNumber, 1);
+    ASSERT_TRUE(engine.scenes().loadSceneNow("combatMission"));
+    engine.runSeconds(4);
+    click(mission + "Objective/Window/Ok");
+    click(mission + "Hud/Pause");
+    EXPECT_EQ(engine.time().timeScale, 0.0f);
+    EXPECT_TRUE(shown(mission + "Pause"));
+    EXPECT_FALSE(shown(mission + "Hud"));
+    click(mission + "Pause/Window/Resume");
+    EXPECT_EQ(engine.time().timeScale, 1.0f);
+    EXPECT_TRUE(shown(mission + "Hud"));
+    EXPECT_FALSE(shown(mission + "Pause"));
+
+    click(mission + "Hud/Pause");
+    click(mission + "Pause/Window/Home");
+    EXPECT_TRUE(shown(mission + "LoadBack"));
+    ASSERT_TRUE(runUntilScene("combatMenu"));
+    EXPECT_EQ(engine.time().timeScale, 1.0f) << "the menu does not open paused";
+}
+
 struct MissionContent {
     int mission;
     int enemies;
