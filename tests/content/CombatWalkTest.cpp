@@ -10,8 +10,11 @@
 #include "host/core/SceneManager.h"
 #include "host/core/SceneObject.h"
 #include "host/ui/Button.h"
+#include "host/ui/Image.h"
 #include "host/ui/Text.h"
+#include "host/ui/UiRect.h"
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -198,6 +201,32 @@ TEST_F(CombatWalk, PauseHoldsTheMissionAndHomeGoesBackToTheMissionSelect) {
     ASSERT_TRUE(runUntilScene("combatMenu"));
     EXPECT_EQ(engine.time().timeScale, 1.0f) << "the menu does not open paused";
 }
+
+class CombatScreen : public ShippedContent, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(CombatScreen, ItsPicturesExistItsButtonsActAndTheyLieOnTheReferenceCanvas) {
+    PrefKeys::set(*prefs, PrefKeys::LevelNumber, 1);
+    ASSERT_TRUE(engine.scenes().loadSceneNow(GetParam()));
+    for (host::SceneObject* root : engine.roots()) {
+        for (const host::Image* image : root->getComponentsInChildren<host::Image>(true))
+            if (!image->sprite.empty()) {
+                EXPECT_TRUE(std::filesystem::is_regular_file(content_test::contentRoot() + "/textures/" +
+                                                             image->sprite + ".png"))
+                    << image->object().path() << ": " << image->sprite;
+            }
+        for (const host::Button* b : root->getComponentsInChildren<host::Button>(true)) {
+            EXPECT_FALSE(b->onClick.bindings().empty()) << b->object().path();
+            const host::UiRect* rect = b->object().getComponent<host::UiRect>();
+            ASSERT_NE(rect, nullptr) << b->object().path();
+            const host::Rect r = rect->computeRect();
+            EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= 1280 && r.y + r.height <= 720)
+                << b->object().path() << " at " << r.x << "," << r.y;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Combat, CombatScreen, ::testing::Values("combatMenu", "combatMission"),
+                         [](const auto& test) { return test.param; });
 
 struct MissionContent {
     int mission;
