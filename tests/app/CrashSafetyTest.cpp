@@ -72,10 +72,16 @@ TEST(CrashSafety, ProgressReportedBeforeAKillIsAlwaysThereAndTheStoreAlwaysOpens
     const fs::path dir = fs::temp_directory_path() / ("crash-safety-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const std::string store = (dir / "prefs.db").string();
+    // One whole run first: it must complete, and its length sets the window the kills fall in, so
+    // they land before, during and after the save on a fast machine and a slow one alike.
+    const auto t0 = std::chrono::steady_clock::now();
+    ASSERT_TRUE(runUntilKilled(store, std::chrono::milliseconds(120000)))
+        << "an uninterrupted run must complete";
+    const auto runMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0);
     std::mt19937 random(20270102);
-    // One level run takes about a fifth of a second: kills land before, during and after it.
-    std::uniform_int_distribution<int> killAfterMs(0, 400);
-    int reported = 0;
+    std::uniform_int_distribution<int> killAfterMs(0, static_cast<int>(runMs.count() * 3 / 2));
+    int reported = 1; // the whole run
     constexpr int kKills = 50;
     for (int i = 0; i < kKills; ++i) {
         if (runUntilKilled(store, std::chrono::milliseconds(killAfterMs(random)))) ++reported;
@@ -85,11 +91,9 @@ TEST(CrashSafety, ProgressReportedBeforeAKillIsAlwaysThereAndTheStoreAlwaysOpens
         const int cash = reopened->getInt("PLAYER_CASH");
         // Every reported completion is saved; one more may have been saved just before the kill.
         EXPECT_GE(cash, 1000 * reported) << "after kill " << i;
-        EXPECT_LE(cash, 1000 * (i + 1)) << "after kill " << i;
+        EXPECT_LE(cash, 1000 * (i + 2)) << "after kill " << i;
         EXPECT_EQ(cash % 1000, 0) << "after kill " << i;
-        if (reported > 0) {
-            EXPECT_EQ(reopened->getInt("levelTwo"), 1);
-        }
+        EXPECT_EQ(reopened->getInt("levelTwo"), 1);
     }
     std::printf("%d kills survived; %d runs reported their completion before the kill\n", kKills, reported);
     EXPECT_GT(reported, 5) << "too few runs got to the end of the level to prove anything";
