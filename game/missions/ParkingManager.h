@@ -27,8 +27,8 @@ class VehicleController;
 
 class ParkingManager : public host::Component {
 public:
-    bool t1 = false;                            ///< bay part 1 is occupied
-    bool t2 = false;                            ///< bay part 2 is occupied
+    bool t1 = false;                            ///< the first half of the bay is occupied
+    bool t2 = false;                            ///< the second half of the bay is occupied
     host::Ref<host::SceneObject> TimerCountMen; ///< the countdown panel
     host::Ref<host::Text> CountDownText;
     host::Ref<host::VehicleController> Controller; ///< the active truck's

@@ -1,25 +1,10 @@
 #include "tests/content/ShippedContent.h"
 
-#include "app/AutopilotRoute.h"
-#include "game/ads/RegisterAds.h"
-#include "game/combat/RegisterCombat.h"
-#include "game/garage/RegisterGarage.h"
-#include "game/levels/RegisterLevels.h"
-#include "game/menus/RegisterMenus.h"
-#include "game/missions/RegisterMissions.h"
-#include "game/progress/RegisterProgress.h"
-#include "game/truck/RegisterTruck.h"
-#include "host/anim/RegisterAnim.h"
-#include "host/audio/RegisterAudio.h"
+#include "app/RegisterAll.h"
 #include "host/core/SceneManager.h"
 #include "host/core/SceneObject.h"
 #include "host/device/Device.h"
-#include "host/input/RegisterInput.h"
-#include "host/physics/RegisterPhysics.h"
-#include "host/render/RegisterRender.h"
 #include "host/ui/Button.h"
-#include "host/ui/RegisterUi.h"
-#include "host/vehicle/RegisterVehicle.h"
 
 #include <nlohmann/json.hpp>
 
@@ -40,22 +25,7 @@ std::vector<std::string> buildList() {
 
 void registerEverything() {
     static const bool once = [] {
-        host::registerUiClasses();
-        host::registerAnimClasses();
-        host::registerAudioClasses();
-        host::registerPhysicsClasses();
-        host::registerVehicleClasses();
-        host::registerInputClasses();
-        host::registerRenderClasses();
-        registerProgressClasses();
-        registerTruckClasses();
-        registerGarageClasses();
-        registerLevelsClasses();
-        registerMissionsClasses();
-        registerMenusClasses();
-        registerAdsClasses();
-        registerCombatClasses();
-        app::registerAutopilotClasses(); // the level scene carries the routes
+        app::registerAllClasses();
         return true;
     }();
     (void)once;

@@ -17,10 +17,10 @@
 namespace missionstest {
 namespace {
 
-/// A bay along +Z: part 2 (z 10..16) takes the trailer, part 1 (z 18..22) the truck. The rig (a
+/// A bay along +Z: half 2 (z 10..16) takes the trailer, half 1 (z 18..22) the truck. The rig (a
 /// 4 m truck with a 6 m trailer 1 m behind it) starts with the truck at z 0 and glides until the
-/// truck reaches the place asked for. With the truck between z 16 and 24 the rig fills both parts
-/// (it is parked from 16 on when driving in); at 27 only the trailer's front touches part 1.
+/// truck reaches the place asked for. With the truck between z 16 and 24 the rig fills both halves
+/// (it is parked from 16 on when driving in); at 27 only the trailer's front touches half 1.
 class Parking : public MissionsFixtureA {
 protected:
     void SetUp() override {
