@@ -27,13 +27,27 @@ Autopilot::Autopilot(host::Engine& engine, std::function<int()> level, float fra
     : m_engine(engine), m_level(std::move(level)), m_frameDelta(frameDelta) {}
 
 AutopilotRoute* Autopilot::route() {
-    AutopilotRoute* any = nullptr;
+    // The scene is searched only when the route in use is gone (another scene, or the same one
+    // loaded again for a restart or the next level) or the level changed; a new route starts over.
     const int level = m_level();
+    if (AutopilotRoute* kept = m_route.get(); kept && m_routeLevel == level) return kept;
+    AutopilotRoute* found = nullptr;
     for (AutopilotRoute* r : m_engine.findComponents<AutopilotRoute>()) {
-        if (r->level == level) return r;
-        if (r->level == -1 && !any) any = r;
+        if (r->level == level) {
+            found = r;
+            break;
+        }
+        if (r->level == -1 && !found) found = r;
     }
-    return any;
+    if (found) {
+        m_route = found;
+        m_routeLevel = level;
+        m_step = 0;
+        m_tapped = false;
+        m_waited = 0;
+        m_finished = false;
+    }
+    return found;
 }
 
 std::string Autopilot::progress() const {
@@ -82,13 +96,6 @@ bool Autopilot::act() {
 }
 
 void Autopilot::beforeFrame() {
-    if (m_sceneSeen != m_engine.scenes().activeSceneName()) {
-        m_sceneSeen = m_engine.scenes().activeSceneName();
-        m_step = 0;
-        m_tapped = false;
-        m_waited = 0;
-        m_finished = false;
-    }
     AutopilotRoute* r = route();
     host::VehicleController* vehicle = host::VehicleSettings::of(m_engine).activePlayerVehicle.get();
     if (!r || m_step >= r->steps.size()) {

@@ -5,6 +5,8 @@
 //
 // Steering aims the front (or, backing up, the rear) at the next point; speed follows the step's
 // speed, slower in sharp turns and when closing on a stop.
+#include "host/core/Handle.h"
+
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -41,7 +43,8 @@ private:
     host::Engine& m_engine;
     std::function<int()> m_level;
     float m_frameDelta;
-    std::string m_sceneSeen;
+    host::Ref<AutopilotRoute> m_route; ///< the route being driven
+    int m_routeLevel = -2;
     std::size_t m_step = 0;
     bool m_tapped = false;
     float m_waited = 0;
