@@ -7,10 +7,11 @@ function(truckgame_warnings target)
   endif()
 endfunction()
 
-# A static library of ours: warnings on, sources given, include root at the repository top.
+# A library of ours (static or shared as BUILD_SHARED_LIBS says): warnings on, include root at
+# the repository top. Sources may also come later through target_sources.
 function(truckgame_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES})
+  add_library(${name} ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   truckgame_warnings(${name})
