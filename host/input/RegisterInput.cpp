@@ -2,6 +2,7 @@
 
 #include "host/core/Reflection.h"
 #include "host/input/CameraCycle.h"
+#include "host/input/MobileControlsSwitch.h"
 #include "host/input/SteeringWheel.h"
 #include "host/input/TouchControl.h"
 
@@ -12,6 +13,7 @@ void registerInputClasses() {
     REGISTER_CLASS(r, TouchControl);
     REGISTER_CLASS(r, SteeringWheel);
     REGISTER_CLASS(r, CameraCycle);
+    REGISTER_CLASS(r, MobileControlsSwitch);
 }
 
 } // namespace host

@@ -58,7 +58,8 @@ def touch(name, caption, r, action, extra=()):
 
 def canvas():
     outline = lambda: {"type": "Outline", "fields": {"effectColor": "#FFD54F", "effectDistance": [4, -4]}}
-    hud = {"name": "Hud", "tag": "ControlsCanvas", "components": [FULL], "children": [
+    hud = {"name": "Hud", "tag": "ControlsCanvas", "components": [FULL,
+           {"type": "MobileControlsSwitch", "fields": {"touchButtons": C + "Hud/Buttons", "steeringWheel": C + "Hud/Wheel"}}], "children": [
         {"name": "ParkCountdown", "active": False, "components": [centred(0, 120, 200, 120), image("#0B1530C0", "panel")],
          "children": [{"name": "Count", "components": [FULL, text("3", 80, "#FFD54F")]}]},
         {"name": "HitchWarning", "active": False, "components": [centred(0, 220, 700, 50), text("Hitch the trailer first!", 34, "#FF5252")]},
