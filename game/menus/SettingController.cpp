@@ -4,6 +4,7 @@
 #include "host/audio/AudioListener.h"
 #include "host/audio/AudioSource.h"
 #include "host/core/Engine.h"
+#include "host/core/SceneManager.h"
 #include "host/core/SceneObject.h"
 #include "host/device/Device.h"
 
@@ -14,6 +15,18 @@ void SettingController::awake() {
 }
 
 void SettingController::start() {
+    findMusic();
+    applyRules();
+    host::Device::of(engine()).setQualityLevel(PrefKeys::get(engine().prefs(), PrefKeys::Quality), true);
+}
+
+void SettingController::update() {
+    if (!BGMusic && engine().scenes().switchCount() != m_searchedAtSwitch) findMusic();
+    applyRules();
+}
+
+void SettingController::findMusic() {
+    m_searchedAtSwitch = engine().scenes().switchCount();
     if (host::SceneObject* tagged = engine().findWithTag("BGMusic"))
         BGMusic = tagged->getComponent<host::AudioSource>();
     if (host::AudioSource* music = BGMusic.get()) {
@@ -22,12 +35,6 @@ void SettingController::start() {
         music->volume = BgMusicValume;
         music->clip = GamePlayClip.valid() ? GamePlayClip : MainManueClip;
     }
-    applyRules();
-    host::Device::of(engine()).setQualityLevel(PrefKeys::get(engine().prefs(), PrefKeys::Quality), true);
-}
-
-void SettingController::update() {
-    applyRules();
 }
 
 void SettingController::applyRules() {

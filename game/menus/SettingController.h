@@ -15,7 +15,9 @@ class SettingController : public host::Component {
 public:
     static host::Ref<SettingController> _Instance;
 
-    host::Ref<host::AudioSource> BGMusic; ///< looked up by the "BGMusic" tag at start
+    /// Looked up by the "BGMusic" tag at start, and again after a scene switch while it is gone
+    /// (a menu scene's new music keeper brings its own, which the music setting must govern too).
+    host::Ref<host::AudioSource> BGMusic;
     host::AudioClip MainManueClip;
     host::AudioClip GamePlayClip; ///< takes precedence over the menu clip when set
     float BgMusicValume = 1;      ///< 0 to 1, given to BGMusic at start
@@ -46,5 +48,7 @@ public:
     }
 
 private:
+    void findMusic();
     void applyRules();
+    int m_searchedAtSwitch = -1; ///< the scene switch whose objects were last searched for music
 };

@@ -310,6 +310,7 @@ void SceneManager::activate(std::vector<std::unique_ptr<SceneObject>> roots, con
     m_engine.destroyNonPersistentRoots();
     m_activeName = name;
     m_activeIndex = index;
+    ++m_switches;
     std::vector<SceneObject*> raw;
     for (auto& r : roots) {
         raw.push_back(r.get());

@@ -59,6 +59,8 @@ public:
 
     const std::string& activeSceneName() const { return m_activeName; }
     int activeBuildIndex() const { return m_activeIndex; }
+    /// How many times a scene has become the running one (a reload of the same scene counts).
+    int switchCount() const { return m_switches; }
 
     /// Switches to the scene at the end of this frame. False (and an error logged) for a name
     /// or index not in the build list; the running scene then goes on.
@@ -100,6 +102,7 @@ private:
     std::vector<std::string> m_buildList;
     std::string m_activeName;
     int m_activeIndex = -1;
+    int m_switches = 0;
     std::optional<std::string> m_pendingSwitch;
     std::vector<std::shared_ptr<SceneLoad>> m_loads;
     bool m_deterministic = true;

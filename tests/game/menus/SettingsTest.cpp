@@ -151,6 +151,27 @@ TEST_F(SettingsTest, ThePanelShowsTheStoredChoicesAndStoresEachChange) {
     EXPECT_TRUE(find("Main").activeSelf());
 }
 
+TEST_F(SettingsTest, MusicThatAMenuBringsBackAfterALevelFollowsTheSettingToo) {
+    content.buildList({"startMenu", "level"});
+    const std::string menuMusic = R"({"name": "Music", "tag": "BGMusic", "components": [{"type": "AudioSource",
+                                        "fields": {"clip": "menu", "playOnAwake": true}}]})";
+    content.scene("startMenu", R"({"objects": [)" + menuMusic + R"(,
+        {"name": "Settings", "components": [{"type": "SettingController", "fields": {"MainManueClip": "menu"}}]}]})");
+    content.scene("level", R"({"objects": []})");
+    prefs->setInt("Music", 1);
+    ASSERT_TRUE(engine.scenes().loadSceneNow("startMenu"));
+    engine.runFrames(1);
+    for (const char* scene : {"level", "startMenu"}) {
+        engine.scenes().loadScene(scene);
+        engine.runFrames(2);
+    }
+    auto* back = find("Music").getComponent<host::AudioSource>();
+    EXPECT_FALSE(back->isPlaying()) << "music off: the returning menu's music stays silent";
+    prefs->setInt("Music", 0);
+    engine.runFrames(1);
+    EXPECT_TRUE(back->isPlaying());
+}
+
 TEST_F(SettingsTest, TheMusicKeeperLastsThroughTheMenuScenesAndEndsInTheFirstPlayScene) {
     content.buildList({"splash", "startMenu", "garage", "select", "level"});
     const std::string keeper = R"({"name": "Keeper", "components": [{"type": "MusicManager"}]})";
