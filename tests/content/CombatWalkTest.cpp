@@ -141,6 +141,7 @@ TEST_F(CombatWalk, MissionOneIsWonByShootingItsThreeTargetsAndReachingTheHelicop
     EXPECT_EQ(PrefKeys::get(*prefs, PrefKeys::EasyLevelUnlock), 2);
     EXPECT_EQ(PrefKeys::get(*prefs, PrefKeys::Difficulty), 0);
     ASSERT_TRUE(runUntilScene("combatMenu"));
+    EXPECT_EQ(engine.time().timeScale, 1.0f) << "the won mission's stopped time does not follow into the menu";
     engine.runFrames(2);
     click(menu + "DifficultyPanel/Missions");
     engine.runFrames(1);
