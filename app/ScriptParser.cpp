@@ -1,6 +1,7 @@
 #include "app/ScriptParser.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -53,15 +54,12 @@ std::vector<std::string> tokenize(const std::string& line) {
     return out;
 }
 
+// Plain decimal only: from_chars takes no hexadecimal ("0x10" would be 16 to stod) and does not
+// depend on the locale's decimal point.
 double number(const std::string& s, const char* what, double min, double max) {
-    std::size_t used = 0;
     double v = 0;
-    try {
-        v = std::stod(s, &used);
-    } catch (...) {
-        used = 0;
-    }
-    if (used != s.size() || !std::isfinite(v))
+    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
+    if (error != std::errc{} || end != s.data() + s.size() || !std::isfinite(v))
         throw LineError{std::string(what) + ": expected a number, got '" + s + "'"};
     if (v < min || v > max)
         throw LineError{std::string(what) + ": " + s + " is outside " + std::to_string(min) + " .. " +

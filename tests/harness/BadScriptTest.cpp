@@ -16,6 +16,7 @@ TEST(BadScript, EachBadLineIsRefusedWithItsLineAndReason) {
         {"wait inf", "s.txt:1: SECONDS: expected a number, got 'inf'"},
         {"wait nan", "s.txt:1: SECONDS: expected a number, got 'nan'"},
         {"wait 2s", "s.txt:1: SECONDS: expected a number, got '2s'"},
+        {"wait 0x10", "s.txt:1: SECONDS: expected a number, got '0x10'"},
         {"frames 1e8", "s.txt:1: N: 1e8 is outside"},
         {"frames -1", "s.txt:1: N: -1 is outside"},
         {"dropdown Canvas/Quality 1.5", "s.txt:1: INDEX: expected a whole number, got '1.5'"},
