@@ -10,6 +10,7 @@
 #include "host/physics/RegisterPhysics.h"
 #include "host/physics/Rigidbody.h"
 #include "host/vehicle/VehicleSettings.h"
+#include "tests/support/PhysicsObjects.h"
 
 namespace missionstest {
 
@@ -50,32 +51,22 @@ bool MissionsFixtureA::failed() const {
 host::SceneObject& MissionsFixtureA::glider(const std::string& name, const std::string& tag,
                                             glm::vec3 position, glm::vec3 velocity, glm::vec3 size,
                                             float mass) {
-    auto& o = engine.createObject(name);
+    host::SceneObject& o = testing_support::box(engine, name, position, size, mass);
     o.setTag(tag);
-    o.transform().setPosition(position);
-    o.addComponent<host::BoxCollider>()->size = size;
-    auto* body = o.addComponent<host::Rigidbody>();
-    body->mass = mass;
+    auto* body = o.getComponent<host::Rigidbody>();
     body->useGravity = false;
     body->setVelocity(velocity);
     return o;
 }
 
 host::SceneObject& MissionsFixtureA::triggerBox(const std::string& name, glm::vec3 position, glm::vec3 size) {
-    auto& o = engine.createObject(name);
-    o.transform().setPosition(position);
-    auto* box = o.addComponent<host::BoxCollider>();
-    box->size = size;
-    box->isTrigger = true;
-    return o;
+    return testing_support::triggerBox(engine, name, position, size);
 }
 
 host::SceneObject& MissionsFixtureA::solidBox(const std::string& name, const std::string& tag,
                                               glm::vec3 position, glm::vec3 size) {
-    auto& o = engine.createObject(name);
+    host::SceneObject& o = testing_support::box(engine, name, position, size);
     o.setTag(tag);
-    o.transform().setPosition(position);
-    o.addComponent<host::BoxCollider>()->size = size;
     return o;
 }
 

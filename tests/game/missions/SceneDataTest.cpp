@@ -3,16 +3,7 @@
 #include "game/missions/manController.h"
 #include "game/missions/parkManager.h"
 #include "game/missions/transformerPoint.h"
-#include "host/anim/RegisterAnim.h"
-#include "host/core/Engine.h"
-#include "host/core/Log.h"
-#include "host/core/SceneManager.h"
-#include "host/core/SceneObject.h"
-#include "host/physics/RegisterPhysics.h"
-#include "host/prefs/PrefsStore.h"
-#include "host/ui/RegisterUi.h"
-#include "host/vehicle/RegisterVehicle.h"
-#include "tests/support/TestContent.h"
+#include "tests/game/missions/SceneDataScene.h"
 
 #include <gtest/gtest.h>
 
@@ -72,23 +63,13 @@ constexpr const char* kScene = R"({"objects": [
 ]})";
 
 TEST(MissionsSceneData, EveryBusZoneAndSceneryClassLoadsByItsBoundNames) {
-    testing_support::TestContent content;
-    content.buildList({"level"});
-    content.scene("level", kScene);
-    auto prefs = host::PrefsStore::openInMemory();
-    host::Engine engine({content.root().string(), prefs.get()});
-    host::registerPhysicsClasses();
-    host::registerVehicleClasses();
-    host::registerAnimClasses();
-    host::registerUiClasses();
-    registerBusAndSceneryClasses();
-
-    ASSERT_TRUE(engine.scenes().loadSceneNow("level"));
-    auto* man = engine.findPath("man")->getComponent<manController>();
+    SceneDataScene scene(kScene, registerBusAndSceneryClasses);
+    ASSERT_TRUE(scene.loaded);
+    auto* man = scene.at("man").getComponent<manController>();
     EXPECT_EQ(man->myState, state::walk);
-    EXPECT_EQ(man->myPickPoint.get(), engine.findPath("stop")->getComponent<parkManager>());
-    EXPECT_TRUE(engine.findPath("zones")->getComponent<transformerPoint>()->action);
-    EXPECT_EQ(engine.findPath("scenery")->getComponent<arrowCortine>()->sets.size(), 2u);
+    EXPECT_EQ(man->myPickPoint.get(), scene.at("stop").getComponent<parkManager>());
+    EXPECT_TRUE(scene.at("zones").getComponent<transformerPoint>()->action);
+    EXPECT_EQ(scene.at("scenery").getComponent<arrowCortine>()->sets.size(), 2u);
 }
 
 } // namespace

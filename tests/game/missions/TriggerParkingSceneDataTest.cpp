@@ -4,15 +4,7 @@
 #include "game/missions/RegisterMissions.h"
 #include "game/missions/finish.h"
 #include "game/missions/trailerAttached.h"
-#include "host/anim/RegisterAnim.h"
-#include "host/core/Engine.h"
-#include "host/core/SceneManager.h"
-#include "host/core/SceneObject.h"
-#include "host/physics/RegisterPhysics.h"
-#include "host/prefs/PrefsStore.h"
-#include "host/ui/RegisterUi.h"
-#include "host/vehicle/RegisterVehicle.h"
-#include "tests/support/TestContent.h"
+#include "tests/game/missions/SceneDataScene.h"
 
 #include <gtest/gtest.h>
 
@@ -48,25 +40,15 @@ constexpr const char* kScene = R"({"objects": [
 ]})";
 
 TEST(TriggerParkingSceneData, EveryClassLoadsByItsBoundNames) {
-    testing_support::TestContent content;
-    content.buildList({"level"});
-    content.scene("level", kScene);
-    auto prefs = host::PrefsStore::openInMemory();
-    host::Engine engine({content.root().string(), prefs.get()});
-    host::registerPhysicsClasses();
-    host::registerVehicleClasses();
-    host::registerAnimClasses();
-    host::registerUiClasses();
-    registerMissionsClasses();
-
-    ASSERT_TRUE(engine.scenes().loadSceneNow("level"));
-    host::SceneObject* trailer = engine.findPath("trailer");
-    EXPECT_EQ(EuroTruckJoint::instance.get(), trailer->getComponent<EuroTruckJoint>());
-    EXPECT_FLOAT_EQ(trailer->getComponent<trailerAttached>()->distance, 16);
-    EXPECT_EQ(engine.findPath("line")->getComponent<finish>()->wheel_colliders.size(), 1u);
-    auto* bay = engine.findPath("bay")->getComponent<ParkingManager>();
+    SceneDataScene scene(kScene, registerMissionsClasses);
+    ASSERT_TRUE(scene.loaded);
+    host::SceneObject& trailer = scene.at("trailer");
+    EXPECT_EQ(EuroTruckJoint::instance.get(), trailer.getComponent<EuroTruckJoint>());
+    EXPECT_FLOAT_EQ(trailer.getComponent<trailerAttached>()->distance, 16);
+    EXPECT_EQ(scene.at("line").getComponent<finish>()->wheel_colliders.size(), 1u);
+    auto* bay = scene.at("bay").getComponent<ParkingManager>();
     EXPECT_FALSE(bay->canLoadinnn);
-    EXPECT_EQ(engine.findPath("bay")->getComponent<ParkingTrigger>()->tManager.get(), bay);
+    EXPECT_EQ(scene.at("bay").getComponent<ParkingTrigger>()->tManager.get(), bay);
     EuroTruckJoint::instance = nullptr;
 }
 

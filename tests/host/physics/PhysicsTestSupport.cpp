@@ -1,6 +1,7 @@
 #include "tests/host/physics/PhysicsTestSupport.h"
 
 #include "host/physics/RegisterPhysics.h"
+#include "tests/support/PhysicsObjects.h"
 
 namespace physicstest {
 
@@ -39,11 +40,7 @@ host::SceneObject& PhysicsFixture::groundPlane(const std::string& tag) {
 
 host::SceneObject& PhysicsFixture::boxBody(const std::string& name, glm::vec3 position, glm::vec3 size,
                                            float mass) {
-    auto& o = engine.createObject(name);
-    o.transform().setPosition(position);
-    o.addComponent<host::BoxCollider>()->size = size;
-    if (mass > 0) o.addComponent<host::Rigidbody>()->mass = mass;
-    return o;
+    return testing_support::box(engine, name, position, size, mass);
 }
 
 host::SceneObject& PhysicsFixture::sphereBody(const std::string& name, glm::vec3 position, float radius,
@@ -56,12 +53,7 @@ host::SceneObject& PhysicsFixture::sphereBody(const std::string& name, glm::vec3
 }
 
 host::SceneObject& PhysicsFixture::triggerBox(const std::string& name, glm::vec3 position, glm::vec3 size) {
-    auto& o = engine.createObject(name);
-    o.transform().setPosition(position);
-    auto* box = o.addComponent<host::BoxCollider>();
-    box->size = size;
-    box->isTrigger = true;
-    return o;
+    return testing_support::triggerBox(engine, name, position, size);
 }
 
 EventRecorder& PhysicsFixture::record(host::SceneObject& o, const std::string& label) {
