@@ -1,5 +1,7 @@
 #include "tests/game/garage/GarageScene.h"
 
+#include "tests/support/SceneJson.h"
+
 #include <nlohmann/json.hpp>
 
 namespace garagetest {
@@ -8,13 +10,8 @@ namespace {
 
 using nlohmann::json;
 
-json object(const std::string& name, json components = json::array(), json children = json::array()) {
-    return {{"name", name}, {"components", std::move(components)}, {"children", std::move(children)}};
-}
-
-json component(const std::string& type, json fields = json::object()) {
-    return {{"type", type}, {"fields", std::move(fields)}};
-}
+using testing_support::component;
+using testing_support::object;
 
 json text(const std::string& name) {
     return object(name, {component("Text")});

@@ -7,6 +7,8 @@
 #include "host/ui/Button.h"
 #include "host/ui/RegisterUi.h"
 
+#include "tests/support/SceneJson.h"
+
 #include <nlohmann/json.hpp>
 
 namespace levelstest {
@@ -15,13 +17,8 @@ namespace {
 
 using nlohmann::json;
 
-json object(const std::string& name, json components = json::array(), json children = json::array()) {
-    return {{"name", name}, {"components", std::move(components)}, {"children", std::move(children)}};
-}
-
-json component(const std::string& type, json fields = json::object()) {
-    return {{"type", type}, {"fields", std::move(fields)}};
-}
+using testing_support::component;
+using testing_support::object;
 
 json hidden(json o) {
     o["active"] = false;
