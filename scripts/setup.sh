@@ -29,6 +29,8 @@ if ((${#missing[@]})); then
     exit 1
   fi
   rm -f "$log"
+  # The downloaded packages are no longer needed once installed; the builds want the disk.
+  $sudo apt-get clean
 fi
 
 cd "$(dirname "$0")/.."
