@@ -1,6 +1,7 @@
 // The combat missions as a player first meets them: from the main menu to the mission select on a
 // fresh store, mission 1 started through the weapon store, its targets shot by tapping them, the
-// helicopter reached, and the win unlocking mission 2 of the easy tier.
+// helicopter reached, and the win unlocking mission 2 of the easy tier; and a mission lost to its
+// clock.
 #include "tests/content/ShippedContent.h"
 
 #include "game/combat/EnemyCounter.h"
@@ -201,6 +202,28 @@ TEST_F(CombatWalk, PauseHoldsTheMissionAndHomeGoesBackToTheMissionSelect) {
     EXPECT_TRUE(shown(mission + "LoadBack"));
     ASSERT_TRUE(runUntilScene("combatMenu"));
     EXPECT_EQ(engine.time().timeScale, 1.0f) << "the menu does not open paused";
+}
+
+TEST_F(CombatWalk, MissingTheHelicopterBeforeTheClockRunsOutFailsAndHomeOpensARunningMenu) {
+    PrefKeys::set(*prefs, PrefKeys::LevelNumber, 1);
+    ASSERT_TRUE(engine.scenes().loadSceneNow("combatMission"));
+    engine.runSeconds(4);
+    click(mission + "Objective/Window/Ok");
+    const GamePlayUIController* ui = GamePlayUIController::share.get();
+    ASSERT_NE(ui, nullptr);
+    for (int k = 1; k <= 3; ++k) click(mission + "Container/Target" + std::to_string(k));
+    engine.runSeconds(55);
+    EXPECT_FALSE(ui->LevelFaill) << "with the targets down, mission 1 gives a minute to reach the helicopter";
+    engine.runSeconds(10);
+    EXPECT_TRUE(ui->LevelFaill);
+    EXPECT_TRUE(ui->TimeOut);
+    engine.runSeconds(8);
+    ASSERT_TRUE(shown(mission + "LevelFailed"));
+    EXPECT_EQ(engine.time().timeScale, 0.0f) << "the typed fail text stops time";
+
+    click(mission + "LevelFailed/Window/Home");
+    ASSERT_TRUE(runUntilScene("combatMenu"));
+    EXPECT_EQ(engine.time().timeScale, 1.0f) << "the failed mission's stopped time does not follow into the menu";
 }
 
 class CombatScreen : public ShippedContent, public ::testing::WithParamInterface<std::string> {};
