@@ -304,6 +304,23 @@ def gear():
     return p
 
 
+def steering_wheel():
+    """The on-screen steering wheel: rim, hub and three spokes, with a mark at the top so its turn shows."""
+    p = Picture(64, 64)
+    c, rim_out, rim_in, hub = 32, 30, 24, 7
+    for angle in (90, 210, 330):  # down, upper left, upper right (image y grows downwards)
+        a = math.radians(angle)
+        dx, dy = math.cos(a), math.sin(a)
+        nx, ny = -dy * 3.5, dx * 3.5
+        near, far = hub - 1, rim_in + 1
+        p.polygon([(c + dx * near + nx, c + dy * near + ny), (c + dx * far + nx, c + dy * far + ny),
+                   (c + dx * far - nx, c + dy * far - ny), (c + dx * near - nx, c + dy * near - ny)], WHITE)
+    p.ring(c, c, rim_out, rim_in, WHITE)
+    p.circle(c, c, hub, WHITE)
+    p.round_rect(c - 4, c - rim_out, c + 4, c - rim_in, 2, rgb("FFD54F"))
+    return p
+
+
 # Level pictures: one scene per level in the palette of its region (city, harbour, mountain,
 # forest, desert, snow), so the level cards are told apart at a glance.
 LEVEL_PALETTES = [
@@ -393,6 +410,7 @@ def pictures():
         "grenade_icon": grenade(),
         "health_icon": health(),
         "gear": gear(),
+        "steering_wheel": steering_wheel(),
         "compass_needle": compass_needle(),
         "door_open": bus_doors(True),
         "door_closed": bus_doors(False),

@@ -84,7 +84,7 @@ def canvas():
         {"name": "Buttons", "components": [rect([0, 0], [0, 0], [20, 20], [300, 130])], "children": [
             touch("Left", "<", rect([0, 0], [0, 1], [0, 0], [120, 0]), "Left"),
             touch("Right", ">", rect([1, 0], [1, 1], [-120, 0], [0, 0]), "Right")]},
-        {"name": "Wheel", "components": [rect([0, 0], [0, 0], [40, 150], [240, 350]), image("#FFFFFF80", "gear"),
+        {"name": "Wheel", "components": [rect([0, 0], [0, 0], [40, 150], [240, 350]), image("#FFFFFFA0", "steering_wheel"),
                                           {"type": "SteeringWheel", "fields": {"maximumSteeringAngle": 200, "returnSpeed": 300}}]},
         {"name": "Gears", "components": [rect([1, 0.5], [1, 0.5], [-90, -100], [-40, 100]), image("#0B1530A0"), {"type": "Scrollbar"},
                                           {"type": "gearManager", "fields": {"gearSlider": C + "Hud/Gears", "imagee": [C + "Hud/Gears/Drive", C + "Hud/Gears/Reverse"]}}],
