@@ -1,6 +1,5 @@
 #include "host/input/MobileControlsSwitch.h"
 
-#include "host/core/SceneObject.h"
 #include "host/vehicle/VehicleSettings.h"
 
 namespace host {
