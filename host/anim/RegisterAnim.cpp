@@ -5,6 +5,7 @@
 #include "host/anim/Camera.h"
 #include "host/anim/MeshRenderer.h"
 #include "host/anim/ParticleSystem.h"
+#include "host/anim/StateSlide.h"
 
 namespace host {
 
@@ -15,6 +16,7 @@ void registerAnimClasses() {
     REGISTER_CLASS(r, MeshRenderer);
     REGISTER_CLASS(r, ParticleSystem);
     REGISTER_CLASS(r, Camera);
+    REGISTER_CLASS(r, StateSlide);
 }
 
 } // namespace host
