@@ -68,7 +68,7 @@ void Autopilot::drive(host::VehicleController& vehicle, float targetSpeed, float
     }
     const float error = targetSpeed - along;
     in.throttle = error > 0 ? std::clamp(error / 8.0f, 0.25f, 1.0f) : 0.0f;
-    in.brake = error < -4 && !reverse ? std::clamp(-error / 15.0f, 0.2f, 1.0f) : 0.0f;
+    in.brake = error < -4 ? std::clamp(-error / 15.0f, 0.2f, 1.0f) : 0.0f;
 }
 
 void Autopilot::brakeToStand(host::VehicleController& vehicle) {
@@ -76,7 +76,7 @@ void Autopilot::brakeToStand(host::VehicleController& vehicle) {
     in.throttle = 0;
     in.steer = 0;
     in.reverseGear = false;
-    in.brake = vehicle.forwardSpeed() > kStandstill ? 1.0f : 0.0f;
+    in.brake = std::abs(vehicle.forwardSpeed()) > kStandstill ? 1.0f : 0.0f;
     in.handbrake = vehicle.speed() <= 3 * kStandstill;
 }
 
