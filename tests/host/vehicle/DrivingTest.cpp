@@ -46,16 +46,13 @@ TEST_F(Driving, MoreEngineTorquePullsHarderAndMaximumRpmCapsTheSpeed) {
     const Case cases[] = {
         {1000, 4000, 35, 70}, {2000, 4000, 75, 95}, {2000, 2000, 35, 48}, {0, 4000, 0, 0.5f}};
     for (const Case& c : cases) {
-        host::Engine e{{}};
-        e.addModule(std::make_unique<host::PhysicsWorld>(e));
-        auto& s = e.addModule(std::make_unique<host::VehicleSettings>(e));
-        vehicletest::Yard y(e);
-        y.ground();
-        Rig rig = y.truck({0, 0.6f, 0});
+        vehicletest::YardWorld fresh;
+        fresh.yard.ground();
+        Rig rig = fresh.yard.truck({0, 0.6f, 0});
         rig.controller->engineTorque = c.torque;
         rig.controller->maxEngineRPM = c.maxRpm;
-        s.input.throttle = 1;
-        e.runFrames(300, 0.02f);
+        fresh.settings.input.throttle = 1;
+        fresh.steps(300);
         EXPECT_GE(rig.controller->speed(), c.minKmh) << c.torque << " N m, " << c.maxRpm << " rpm";
         EXPECT_LE(rig.controller->speed(), c.maxKmh) << c.torque << " N m, " << c.maxRpm << " rpm";
     }
@@ -78,21 +75,18 @@ TEST_F(Driving, TheHandbrakeHoldsTheTruckOnASlopeThatItOtherwiseRollsDown) {
 
 TEST_F(Driving, SteeringRightTurnsRightAndTheLinearAssistKeepsItFromSliding) {
     auto slide = [](float linearAssist) {
-        host::Engine e{{}};
-        e.addModule(std::make_unique<host::PhysicsWorld>(e));
-        auto& s = e.addModule(std::make_unique<host::VehicleSettings>(e));
-        vehicletest::Yard y(e);
-        y.ground();
-        Rig rig = y.truck({0, 0.6f, 0});
+        vehicletest::YardWorld fresh;
+        fresh.yard.ground();
+        Rig rig = fresh.yard.truck({0, 0.6f, 0});
         rig.controller->steerHelperLinearStrength = linearAssist;
         for (auto* w : rig.wheels)
             w->sidewaysGrip = 0.6f;
-        s.input.throttle = 1;
-        e.runFrames(200, 0.02f);
-        s.input.steer = 1;
+        fresh.settings.input.throttle = 1;
+        fresh.steps(200);
+        fresh.settings.input.steer = 1;
         float worst = 0;
         for (int i = 0; i < 100; ++i) {
-            e.runFrames(1, 0.02f);
+            fresh.steps(1);
             const glm::vec3 v = rig.truckBody->velocity();
             worst = std::max(worst, std::abs(glm::dot(v, rig.truck->transform().right())));
         }
@@ -104,21 +98,18 @@ TEST_F(Driving, SteeringRightTurnsRightAndTheLinearAssistKeepsItFromSliding) {
 
 TEST_F(Driving, TheTractionAssistLimitsWheelSpin) {
     auto spin = [](float assist) {
-        host::Engine e{{}};
-        e.addModule(std::make_unique<host::PhysicsWorld>(e));
-        auto& s = e.addModule(std::make_unique<host::VehicleSettings>(e));
-        vehicletest::Yard y(e);
-        y.ground();
-        Rig rig = y.truck({0, 0.6f, 0});
+        vehicletest::YardWorld fresh;
+        fresh.yard.ground();
+        Rig rig = fresh.yard.truck({0, 0.6f, 0});
         rig.controller->engineTorque = 20000;
         rig.controller->tractionHelperStrength = assist;
         for (auto* w : rig.wheels)
             w->forwardGrip = 0.4f;
-        e.runFrames(30, 0.02f);
-        s.input.throttle = 1;
+        fresh.steps(30);
+        fresh.settings.input.throttle = 1;
         float worst = 0;
         for (int i = 0; i < 100; ++i) {
-            e.runFrames(1, 0.02f);
+            fresh.steps(1);
             worst = std::max(worst, rig.wheels[2]->state().forwardSlip);
         }
         return worst;

@@ -121,19 +121,16 @@ TEST_F(TruckAndTrailer, TakingTheBodyFromUnderDrivenWheelsLeavesThemIdle) {
 
 TEST_F(TruckAndTrailer, TwoRunsWithTheSameInputsGiveTheSamePath) {
     auto run = [] {
-        host::Engine e{{}};
-        e.addModule(std::make_unique<host::PhysicsWorld>(e));
-        auto& s = e.addModule(std::make_unique<host::VehicleSettings>(e));
-        vehicletest::Yard y(e);
-        y.ground();
-        Rig rig = y.truck({0, 0.4f, 0});
-        y.trailer(rig, true);
+        vehicletest::YardWorld fresh;
+        fresh.yard.ground();
+        Rig rig = fresh.yard.truck({0, 0.4f, 0});
+        fresh.yard.trailer(rig, true);
         std::vector<glm::vec3> path;
         for (int i = 0; i < 250; ++i) {
-            s.input.throttle = i > 20 ? 1.0f : 0.0f;
-            s.input.steer = std::sin(static_cast<float>(i) * 0.05f);
-            s.input.brake = i > 200 ? 1.0f : 0.0f;
-            e.runFrames(1, 0.02f);
+            fresh.settings.input.throttle = i > 20 ? 1.0f : 0.0f;
+            fresh.settings.input.steer = std::sin(static_cast<float>(i) * 0.05f);
+            fresh.settings.input.brake = i > 200 ? 1.0f : 0.0f;
+            fresh.steps(1);
             path.push_back(rig.truck->transform().position());
             path.push_back(rig.trailer->transform().position());
         }

@@ -69,9 +69,11 @@ void Yard::trailerBehind(Rig& rig, float gap) {
     rig.hitch->anchor = kKingpin;
 }
 
-VehicleFixture::VehicleFixture()
+YardWorld::YardWorld()
     : world(engine.addModule(std::make_unique<host::PhysicsWorld>(engine))),
-      settings(engine.addModule(std::make_unique<host::VehicleSettings>(engine))) {
+      settings(engine.addModule(std::make_unique<host::VehicleSettings>(engine))) {}
+
+VehicleFixture::VehicleFixture() {
     host::registerPhysicsClasses();
     host::registerVehicleClasses();
 }

@@ -46,18 +46,24 @@ private:
     host::Engine& m_engine;
 };
 
-class VehicleFixture : public ::testing::Test {
-protected:
-    VehicleFixture();
+/// An engine with the physics and vehicle modules and a yard to build in. Tests that compare
+/// whole runs side by side make one per run.
+struct YardWorld {
+    YardWorld();
     void steps(int n) { engine.runFrames(n, 0.02f); }
-    host::DriverInput& input() { return settings.input; }
-    /// The distance between the trailer's kingpin and the truck's fifth wheel.
-    float couplingGap(const Rig& rig) const;
 
     host::Engine engine{{}};
     host::PhysicsWorld& world;
     host::VehicleSettings& settings;
     Yard yard{engine};
+};
+
+class VehicleFixture : public ::testing::Test, protected YardWorld {
+protected:
+    VehicleFixture();
+    host::DriverInput& input() { return settings.input; }
+    /// The distance between the trailer's kingpin and the truck's fifth wheel.
+    float couplingGap(const Rig& rig) const;
 };
 
 } // namespace vehicletest
